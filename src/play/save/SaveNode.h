@@ -9,6 +9,8 @@
 
 namespace kestrova {
 
+struct Node;
+
 /// A saved day in the tree of saves. Its children are the days played from it, oldest first.
 class SaveNode {
 public:
@@ -16,6 +18,9 @@ public:
     SaveNode(const SaveNode&) = delete;
     SaveNode& operator=(const SaveNode&) = delete;
     ~SaveNode();
+
+    /// Reads a line and those below it. A line that is no header is dropped with its branch; the root is never dropped.
+    static std::shared_ptr<SaveNode> fromTabNode(const Node& tabNode, SaveNode* parent = nullptr);
 
     /// The newest save of the subtree; of equally new ones, the first met depth first.
     const SaveNode& getLatestNode() const;
