@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/Maps.h"
+#include "app/Xml.h"
+#include "app/plat/PlatformDisk.h"
+#include "data/formats/Archive.h"
+#include "data/formats/CsvTable.h"
+#include "data/formats/TabParser.h"
+
+namespace kestrova {
+
+class Image;
+class Mogrifier;
+class Pack;
+
+/// The one place from which the game takes its content: every file of the asset archive, decoded and kept by path. A
+/// phone's or tablet's own files replace the default ones, and the files of the loaded language pack win over both.
+///
+/// A path that is missing, or holds the other kind of asset, throws a Failure that names it.
+class Res {
+public:
+    using Asset = std::variant<std::string, std::shared_ptr<const Image>>;
+
+    /// Reads the disk's archive. `overrideDir` is Platform::resOverrideDir; the mogrifier may be null.
+    Res(std::shared_ptr<PlatformDisk> platformDisk, std::optional<std::string> overrideDir,
+        std::unique_ptr<Mogrifier> mogrifier);
+
+    /// Takes the given files as if they were the archive's, for a desktop: `Res res({{"assets/A.txt", "text"}})`.
+    /// Language packs come from the disk, if there is one.
+    explicit Res(std::vector<Archive::File> files, std::shared_ptr<PlatformDisk> platformDisk = nullptr);
+    explicit Res(std::initializer_list<Archive::File> files);
+
+    ~Res();
+
+    /// False, with nothing changed, when the language's pack is missing or cannot be read. What was read before keeps
+    /// its language.
+    bool loadLanguage(std::string_view languageCode);
+
+    const std::optional<std::string>& loadedLanguageCode() const { return loadedLanguageCode_; }
+    /// Null until a language is loaded.
+    const Pack* locPack() const { return locPack_.get(); }
+
+    bool has(std::string_view filename) const { return find(filename) != nullptr; }
+
+    /// References are good until the next language is loaded.
+    const Asset& getAsset(std::string_view filename) const;
+    const std::string& getText(std::string_view filename) const;
+
+    /// Shared by all callers: copy it before changing it.
+    std::shared_ptr<const Image> getImage(std::string_view filename) const;
+
+    /// These parse anew on each call, and translate through the language pack. getXml gives the document, whose first
+    /// element is the root.
+    Xml getXml(std::string_view filename) const;
+    CsvTable getCsvTable(std::string_view filename) const;
+    TabParser getTabParser(std::string_view filename) const;
+
+    /// Every path that the getters know, sorted.
+    std::vector<std::string> filenames() const;
+
+private:
+    void registerDefaultAssets(std::vector<Archive::File> files, const std::optional<std::string>& overrideDir);
+    Asset toAsset(const std::string& filename, std::string bytes) const;
+    const Asset* find(std::string_view filename) const;
+
+    std::shared_ptr<PlatformDisk> platformDisk_;
+    std::unique_ptr<Mogrifier> mogrifier_;
+    NameMap<Asset> defaultAssets_;
+    NameMap<Asset> localizedAssets_;
+    std::unique_ptr<Pack> locPack_;
+    std::optional<std::string> loadedLanguageCode_;
+};
+
+}  // namespace kestrova
