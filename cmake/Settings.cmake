@@ -21,4 +21,8 @@ kestrova_require_length(KESTROVA_STORE_KEY 16)
 kestrova_require_length(KESTROVA_STORE_PREFIX 7)
 kestrova_require_length(KESTROVA_ENDLESS_CODE 5)
 
+# An installed game finds its content relative to the program, so that the prefix can be moved.
+set(KESTROVA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/kestrova)
+file(RELATIVE_PATH KESTROVA_DATA_DIR_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/kestrova)
+
 configure_file(src/app/BuildSettings.h.in generated/include/app/BuildSettings.h @ONLY)

@@ -37,7 +37,7 @@ public:
 
     virtual void reportStat(const std::string& /*name*/, int /*value*/) {}
 
-    /// Seconds on a clock that never goes back, above 0. The caches time their retries by it.
+    /// Seconds on a clock that never goes back. The caches time their retries by it.
     virtual double time() const;
 
 protected:
