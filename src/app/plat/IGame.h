@@ -21,6 +21,9 @@ public:
     /// The frame's quads in drawing order. The host reads them to the end before it calls anything else.
     virtual QuadIter& draw() = 0;
 
+    /// Stores whatever is waiting to be stored. The host calls it when the focus goes and before it drops the game.
+    virtual void flush() {}
+
     /// The canvas in game pixels, constant for the life of the game.
     virtual int width() const = 0;
     virtual int height() const = 0;
