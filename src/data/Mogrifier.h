@@ -24,7 +24,7 @@ public:
 
     /// The image to register in place of a freshly decoded one. `processAfterLoad` may still change its pixels.
     virtual std::shared_ptr<Image> mogrifyImage(std::string_view assetPath, std::shared_ptr<Image> image);
-    virtual void mogrifyXml(std::string_view assetPath, Xml& root) const;
+    virtual void mogrifyXml(std::string_view assetPath, Xml& document) const;
 
     /// Call when an archive or a language pack is fully registered: some patches are cut from other images.
     void processAfterLoad(const Res& res);

@@ -52,7 +52,7 @@ struct XmlExtractor {
     /// Null accepts every text.
     bool (*filterFunc)(std::string_view text) = nullptr;
 
-    void run(Xml& root, const ExtractedFunc& extractedFunc) const;
+    void run(Xml& document, const ExtractedFunc& extractedFunc) const;
 };
 
 /// Finds the bulletin pages of a day table. The context is the prefix, the day, and "A" or "B" for the page.

@@ -31,7 +31,7 @@ public:
 
     /// Translate a parsed data file in place. A string without a translation stays English.
     void localizeCsv(CsvTable& table, std::string_view filename) const;
-    void localizeXml(Xml& root, std::string_view filename) const;
+    void localizeXml(Xml& document, std::string_view filename) const;
     void localizeTab(TabParser& parser, std::string_view filename) const;
     void localize(std::string_view context, TextEntry& entry) const;
 

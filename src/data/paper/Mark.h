@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Geometry.h"
-#include "app/vis/Align.h"
+#include "app/vis/Text.h"
 
 namespace kestrova {
 
@@ -36,7 +36,7 @@ struct Mark {
     std::uint32_t textColor = 0;
     /// 0 is no background.
     std::uint32_t backColor = 0;
-    Align textAlignment = Align::LEFT;
+    Text::Align textAlignment = Text::Align::LEFT;
     /// 0 keeps the text on one line.
     int wrapWidth = 0;
     Flow flow = Flow::NONE;
