@@ -14,10 +14,9 @@ class SoftwareRenderer {
 public:
     /// The image is `width` by `height` times the whole part of `postScale`.
     SoftwareRenderer(int width, int height, double postScale = 1);
-    ~SoftwareRenderer();
 
     /// Draws everything that the drawer has collected over opaque black.
-    void render(Drawer& drawer);
+    void render(const Drawer& drawer);
     /// The same, from an iterator that the caller has begun.
     void renderFromQuadIter(QuadIter& quadIter);
 
@@ -26,7 +25,6 @@ public:
 
 private:
     std::shared_ptr<Image> image_;
-    std::unique_ptr<QuadIter> quadIter_;
     float postScale_;
 };
 
