@@ -1,0 +1,123 @@
+#include "host/aud/EnginePlatformAudio.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+
+namespace kestrova {
+namespace {
+
+/// -80 dB.
+constexpr double kMinCategoryVolume = 0.0001;
+
+ALint stateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+}  // namespace
+
+EnginePlatformAudio::EnginePlatformAudio(std::filesystem::path clipFolder, AudioDevice::Output output)
+    : output_(output), clips_(std::move(clipFolder)) {}
+
+EnginePlatformAudio::~EnginePlatformAudio() {
+    for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
+}
+
+void EnginePlatformAudio::openDevice() {
+    if (!device_.emplace(output_).isOpen()) return;
+    voices_.resize(kVoiceCount);
+    for (Voice& voice : voices_) alGenSources(1, &voice.source);
+}
+
+void EnginePlatformAudio::start(int playId, AudioCategory category, std::string_view filename, bool loop,
+                                double volume) {
+    if (!device_) openDevice();
+    Voice* voice = findVoice(std::nullopt);
+    const ALuint buffer = voice ? clips_.get(filename) : 0;
+    if (buffer == 0) return;
+
+    *voice = {voice->source, playId, category, volume};
+    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    applyVolume(*voice);
+    alSourcePlay(voice->source);
+}
+
+void EnginePlatformAudio::setVolume(int playId, double volume) {
+    if (Voice* voice = findVoice(playId)) {
+        voice->volume = volume;
+        applyVolume(*voice);
+    }
+}
+
+double EnginePlatformAudio::getPlayPosition(int playId) const {
+    const auto voice = std::ranges::find(voices_, std::optional(playId), &Voice::playId);
+    if (voice == voices_.end()) return kNotPlaying;
+    ALfloat seconds = 0;
+    alGetSourcef(voice->source, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+void EnginePlatformAudio::stop(int playId) {
+    if (Voice* voice = findVoice(playId)) stopAndFree(*voice);
+}
+
+void EnginePlatformAudio::setCategoryPause(AudioCategory category, bool pause) {
+    for (Voice& voice : voices_) {
+        if (!voice.playId || voice.category != category) continue;
+        if (pause) {
+            setPausedBy(voice, PausedBy::Game);
+        } else if (voice.pausedBy == PausedBy::Game) {
+            setPausedBy(voice, PausedBy::Nobody);
+        }
+    }
+}
+
+void EnginePlatformAudio::setPauseForAppLostFocus(bool pause) {
+    for (Voice& voice : voices_) {
+        if (!voice.playId || voice.pausedBy == PausedBy::Game) continue;
+        setPausedBy(voice, pause ? PausedBy::LostFocus : PausedBy::Nobody);
+    }
+}
+
+void EnginePlatformAudio::setCategoryVolume(AudioCategory category, double volume) {
+    categoryVolumes_[static_cast<std::size_t>(category)] = std::clamp(volume, kMinCategoryVolume, 1.0);
+    for (const Voice& voice : voices_) applyVolume(voice);
+}
+
+void EnginePlatformAudio::update() {
+    if (device_) device_->update();
+    for (Voice& voice : voices_) {
+        if (voice.playId && stateOf(voice.source) == AL_STOPPED) stopAndFree(voice);
+    }
+}
+
+EnginePlatformAudio::Voice* EnginePlatformAudio::findVoice(std::optional<int> playId) {
+    const auto found = std::ranges::find(voices_, playId, &Voice::playId);
+    return found == voices_.end() ? nullptr : &*found;
+}
+
+void EnginePlatformAudio::applyVolume(const Voice& voice) const {
+    const double gain = std::clamp(voice.volume, 0.0, 1.0) * categoryVolumes_[static_cast<std::size_t>(voice.category)];
+    alSourcef(voice.source, AL_GAIN, static_cast<ALfloat>(gain));
+}
+
+void EnginePlatformAudio::setPausedBy(Voice& voice, PausedBy pausedBy) {
+    voice.pausedBy = pausedBy;
+    if (pausedBy != PausedBy::Nobody) {
+        alSourcePause(voice.source);
+    } else if (stateOf(voice.source) == AL_PAUSED) {
+        // Playing a source that had just ended would start it over.
+        alSourcePlay(voice.source);
+    }
+}
+
+void EnginePlatformAudio::stopAndFree(Voice& voice) {
+    alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, 0);
+    voice = {voice.source};
+}
+
+}  // namespace kestrova

@@ -1,0 +1,34 @@
+#include "host/gfx/TextureCache.h"
+
+#include "app/vis/Image.h"
+
+namespace kestrova {
+namespace {
+
+constexpr int kMaxIdleFrames = 10;
+
+}  // namespace
+
+void TextureCache::beginFrame() {
+    ++frame_;
+    const auto isStale = [this](const auto& entry) { return entry.second.lastUsedFrame < frame_ - kMaxIdleFrames; };
+    stats_ = {.removed = static_cast<int>(std::erase_if(textures_, isStale))};
+}
+
+SDL_Texture* TextureCache::getTexture(const Image& image) {
+    auto found = textures_.find(image.guid());
+    if (found == textures_.end()) {
+        found = textures_.emplace(image.guid(), CachedTexture{{renderer_, image}, image.generation(), frame_}).first;
+        ++stats_.added;
+    }
+    CachedTexture& cached = found->second;
+    if (cached.imageGeneration != image.generation()) {
+        cached.texture.upload(image);
+        cached.imageGeneration = image.generation();
+        ++stats_.updated;
+    }
+    cached.lastUsedFrame = frame_;
+    return cached.texture.get();
+}
+
+}  // namespace kestrova
