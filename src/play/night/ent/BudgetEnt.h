@@ -71,6 +71,8 @@ private:
     void addSleepButton(double y);
     void addHeadings(double titleCenterY, bool narrow);
     Fit fitMessages(FamilyVisuals& familyVisuals);
+
+    /// This and `addTally` return the height of what they made.
     double createMessageTexts(std::string_view fontId, bool asWideAsPossible);
     double addTally(bool tallLines);
     void arrange(double messagesHeight, double tallyHeight);
@@ -78,6 +80,7 @@ private:
     void stepRevealText();
     void stepRevealBudget();
     void showTally(int numRows);
+    int numTallyRows() const { return static_cast<int>(budgetLineEnts_.size()) + 1; }
     void sleepButton_onClick();
 
     Family family_;
@@ -95,7 +98,7 @@ private:
     std::shared_ptr<Text> budgetTotalTextField_;
     std::shared_ptr<Sprite> budgetLineCantSprite_;
 
-    int numVisibleBudgetLines_ = 0;
+    int numVisibleRows_ = 0;
     bool budgetTotalVisible_ = false;
     double budgetTotalFlashStartTime_ = kNoFlash;
 };
