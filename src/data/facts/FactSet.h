@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
+#include "app/Maps.h"
 #include "data/facts/Fact.h"
 
 namespace kestrova {
@@ -62,12 +60,7 @@ public:
     bool empty() const { return facts_.empty(); }
 
 private:
-    struct PathHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
-    };
-
-    tsl::ordered_map<std::string, FactValue, PathHash, std::equal_to<>> facts_;
+    OrderedMap<FactValue> facts_;
 };
 
 }  // namespace kestrova

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/Maps.h"
 
 namespace kestrova {
 
@@ -107,9 +108,9 @@ private:
     std::vector<PurposeDef> purposeDefs_;
     std::vector<AutoPaperDef> autoPaperDefs_;
     std::vector<RulebookPage> rulebookPages_;
-    std::map<std::string, ConfiscationDef, std::less<>> confiscationDefs_;
-    std::map<std::string, std::string, std::less<>> misc_;
-    std::map<std::string, std::string, std::less<>> locs_;
+    NameMap<ConfiscationDef> confiscationDefs_;
+    StringMap misc_;
+    NameMap<std::string> locs_;
 };
 
 }  // namespace kestrova

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Maps.h"
 #include "data/script/Op.h"
 
 namespace kestrova {
@@ -18,7 +18,7 @@ struct ErrorContext {
     /// The papers that he starts with.
     std::vector<std::string> paperIds;
     /// What requirements may test: FEATURES, RULES, NATION, PURPOSE, DISTRICT, CONFISCATION and FILTER.
-    std::map<std::string, std::string, std::less<>> data;
+    StringMap data;
     std::vector<std::string> ignoreGroupIds;
 
     /// A left side that is no key of `data` stands for itself.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/formats/TabParser.h"
@@ -22,6 +23,9 @@ public:
     /// The responses of travellers who have none of their own; null when the file has none.
     const Node* getDefaultNode() const { return findTravelerNode("DEFAULT"); }
 
+    /// Sorted.
+    std::vector<std::string> getAllTravelerIds() const;
+    /// The assignments to facts that would make the conditions of the scripts true.
     std::vector<std::string> getAllConditionalSolutions() const;
 
 private:

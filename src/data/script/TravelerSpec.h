@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Maps.h"
 #include "data/facts/FactGroup.h"
 #include "data/script/Error.h"
 #include "data/script/Op.h"
@@ -14,8 +14,6 @@ namespace kestrova {
 
 /// What a traveller's script, and chance, have decided about him before he is given a face, a name and papers.
 struct TravelerSpec {
-    using Vars = std::map<std::string, std::string, std::less<>>;
-
     /// Is "YES" when the error was drawn among several choices.
     static constexpr std::string_view kVarErrorSetRandomly = "error_setRandomly";
 
@@ -29,7 +27,7 @@ struct TravelerSpec {
 
     /// The script that made it; after a fallback, the fallback.
     std::string id;
-    Vars vars;
+    StringMap vars;
     std::vector<std::string> initialPaperIds;
     /// His labelled response blocks.
     OpList responseOps;

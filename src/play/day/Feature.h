@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <array>
 #include <string_view>
 
 namespace kestrova {
@@ -23,11 +23,17 @@ enum class Feature {
     HARDER,
 };
 
+constexpr auto enumNames(Feature) {
+    return std::to_array<std::string_view>({"INSPECT", "GATE_DENIAL", "DETAIN", "FINGERPRINT", "SEARCH", "FILER",
+                                            "SNIPING", "FORGERY", "CRIMINALS", "DENIAL_REASON", "BORDER_TARGET",
+                                            "KEEP_ESCAPE_PASSPORTS", "SUICIDE_BOMBER", "HARDER"});
+}
+
 /// The scene that the border plays once the day's scripted travellers are through.
 enum class Attack { NONE, RUNNER, RUNNERSHOT, BIKE, BIKESHOT, BIKERUNNER, TRUCK };
 
-/// Lookups by the exact name of the case.
-std::optional<Feature> findFeature(std::string_view name);
-std::optional<Attack> findAttack(std::string_view name);
+constexpr auto enumNames(Attack) {
+    return std::to_array<std::string_view>({"NONE", "RUNNER", "RUNNERSHOT", "BIKE", "BIKESHOT", "BIKERUNNER", "TRUCK"});
+}
 
 }  // namespace kestrova
