@@ -1,12 +1,11 @@
 #include "kit/Gallery.h"
 
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 
 #include "app/Failure.h"
 #include "app/vis/Image.h"
 #include "kit/Output.h"
+#include "support/app/TempDir.h"
 
 namespace kestrova::art {
 namespace {
@@ -37,9 +36,9 @@ TEST(Gallery, OnlyPicturesWithWordsGoIntoTheGermanPack) {
     gallery.addText("data/Atlas.xml", [] { return "<a/>"; });
 
     const std::vector<Artwork> made = gallery.render();
-    ASSERT_THAT(made, ElementsAre(isAt("assets/Desk.png"), isAt("assets/data/Atlas.xml"),
-                                  isAt("assets/layout/phone/Desk.png"), isAt("assets/papers/Sign.png"),
-                                  isAt("loc/de/papers/Sign.png")));
+    ASSERT_THAT(
+        made, ElementsAre(isAt("assets/Desk.png"), isAt("assets/data/Atlas.xml"), isAt("assets/layout/phone/Desk.png"),
+                          isAt("assets/papers/Sign.png"), isAt("loc/de/papers/Sign.png")));
     EXPECT_TRUE(std::get<Canvas>(made[4].content) == Canvas(40, 8).text(Type::Small, "WARTEN", 0, 1, kInk));
     EXPECT_THAT(gallery.render("^Desk"), ElementsAre(isAt("assets/Desk.png")));
 }
@@ -59,7 +58,8 @@ TEST(Output, TheGameReadsBackEveryChannelEvenUnderTransparency) {
 }
 
 TEST(Output, PublishingRemovesStaleFilesButNothingOutsideItsTwoFolders) {
-    const fs::path folder = fs::path(testing::TempDir()) / fmt::format("kestrova-art-{}", getpid());
+    const TempDir temp;
+    const fs::path& folder = temp.path();
     publish({{"assets/Old.png", drawBlank()}, {"loc/de/Old.png", drawBlank()}}, folder);
     writeFile(folder / "Other.txt", "not ours");
     publish({{"assets/data/New.xml", "<a/>"}}, folder);
@@ -70,7 +70,6 @@ TEST(Output, PublishingRemovesStaleFilesButNothingOutsideItsTwoFolders) {
     }
     EXPECT_THAT(files, ElementsAre("Other.txt", "assets/data/New.xml"));
     EXPECT_THROW(writeFile(folder / "missing/File.txt", "text"), Failure);
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ public:
     Tailor(Sketch& sketch, const Shoulders& shoulders, bool male)
         : sketch_(sketch),
           body_(yoke(male, shoulders.halfWidth)),
-          neck_(neck(male)),
+
           n_(neckHalfWidth(male)),
           width_(shoulders.halfWidth),
           cloth_(shoulders.dark ? kClothDark : kClothLight),
@@ -55,18 +55,17 @@ public:
     void muffler() {
         const Shape tail = polygon({{-16, 10}, {-4, 12}, {-5, 36}, {-18, 36}});
         const Shape loop = collar(7, 9);
-        sketch_.fill(tail, kFlesh, kShade).fill(tail.striped(0, 1, 6, 2), kShade);
-        sketch_.fill(loop, cloth_ == kClothDark ? kFlesh : kShine, kShade);
-        sketch_.fill(loop & (curve({{-n_ - 6, 1}, {-4, 11}, {n_ + 4, 8}}) | loop.rim(3, 1)), kShade);
+        sketch_.fill(tail, seam_, kShade).fill(tail.shrunk().striped(0, 1, 6, 2), kShine);
+        sketch_.fill(loop, seam_, kShade).fill(loop.shrunk() & curve({{-n_ - 6, 1}, {-4, 11}, {n_ + 4, 8}}), cloth_);
     }
 
     void furCollar() {
         const Shape pelt =
             pair(blob({{n_ - 2, -9}, {n_ + 13, -5}, {n_ + 20, 8}, {n_ + 9, 22}, {0, 30}, {1, 12}})).frayed(2, 5);
         const Shape tips = pelt.speckled(0.12, 8);
-        sketch_.fill(pelt, kFlesh).fill((tips | tips.moved(0, 1)) & pelt, kShade);
-        sketch_.fill(tips.moved(1, 2).where([](int x, int) { return x < 0; }) & pelt, kShine);
-        sketch_.fill(pelt.border() | pelt.rim(3, 2) | rect(0, 6, 1, 24), kShade);
+        sketch_.fill(pelt, kClothLight).fill((tips | tips.moved(0, 1)) & pelt, kClothDark);
+        sketch_.fill(pelt.speckled(0.05, 9).where([](int x, int) { return x < 0; }), kFlesh);
+        sketch_.fill(pelt.border() | pelt.rim(3, 2) | rect(0, 6, 1, 24), kClothDark);
     }
 
     void quilted() {
@@ -112,7 +111,7 @@ public:
     }
 
     void jersey() {
-        const Shape stripes = body_.shrunk().where([](int x, int y) { return (y + x * x / 400 + 60) % 6 < 2; });
+        const Shape stripes = body_.shrunk().where([](int, int y) { return y > 0 && y % 6 < 2; });
         sketch_.fill(stripes, kFlesh).fill(stripes.where([&](int x, int) { return x < n_; }), kShine);
         sketch_.fill(collar(2, 3), kClothDark);
     }
@@ -152,7 +151,7 @@ private:
     void buttons(const Shape& shapes) { sketch_.fill(shapes.moved(1, 1), kShade).fill(shapes, kShine); }
 
     Sketch& sketch_;
-    Shape body_, neck_;
+    Shape body_;
     int n_;  ///< Half the width of the neck.
     int width_;
     Argb cloth_, seam_;

@@ -255,6 +255,29 @@ std::string_view gridOf(Brow kind) {
     return {};
 }
 
+/// The eye in a photograph, from y -4. Merely reduced, it would be a blot.
+std::string_view grainsOf(Eye kind) {
+    switch (kind) {
+        case Eye::Level: return "........./.#####.../...#...../........./.........";
+        case Eye::Hooded: return "...###.../.#####.../...#...../........./.........";
+        case Eye::Baggy: return "........./.#####.../...#...../........./..###....";
+        case Eye::Narrow: return "........./..####.../.#.#...../........./.........";
+        case Eye::Wide: return "........./..###..../.#.#.#.../........./.........";
+        case Eye::Sunken: return "..#####../.######../...#.#.../..####.../.........";
+        case Eye::Drooping: return "........./..####.../.#.#...../........./...##....";
+        case Eye::Creased: return "........./#.####.../.#.#...../#......../..##.....";
+        case Eye::Small: return "........./..###..../...#...../........./.........";
+        case Eye::Sleepless: return "........./.#####.../...#...../.#...#.../..###....";
+        case Eye::Almond: return "........./.####..../...#.#.../........./.........";
+        case Eye::Lashed: return "#......../.#####.../...##..../........./.........";
+        case Eye::Round: return "........./.####..../...#...../...#...../.........";
+        case Eye::Lidded: return "........./.#####.../...#...../........./.........";
+        case Eye::Weary: return "........./.#####.../...#...../........./..##.....";
+        case Eye::Upturned: return ".#......./..###..../...#.#.../........./.........";
+    }
+    return {};
+}
+
 void drawFrames(Sketch& sketch, const Shape& lens, const Shape& rim) {
     const Box box = lens.bounds();
     sketch.fill(pair(rim | rect(0, -1, box.x + 1, 1) | line({box.right() - 1, -1}, {20, -2})), kShade);
@@ -286,10 +309,15 @@ void drawGlasses(Sketch& sketch, Glasses glasses) {
 
 }  // namespace
 
-Sketch drawEyes(const Eyes& eyes, int eyeRow) {
+Sketch drawEyes(const Eyes& eyes, int eyeRow, Rendering rendering) {
     Sketch sketch(eyeRow);
-    sketch.fill(polygon({{3, -5}, {15, -4}, {14, -2}, {5, 0}, {3, 1}}) | rect(-5, -4, 3, 3), kHalfShade);
-    sketch.gridPair(-16, -3, gridOf(eyes.eye)).gridPair(-16, -9, gridOf(eyes.brow));
+    if (rendering == Rendering::Window) {
+        sketch.fill(polygon({{3, -5}, {9, -4}, {5, -1}, {3, 1}}) | rect(-5, -4, 3, 3), kHalfShade);
+        sketch.gridPair(-16, -3, gridOf(eyes.eye));
+    } else {
+        sketch.grains(-4, grainsOf(eyes.eye));
+    }
+    sketch.gridPair(-16, -9, gridOf(eyes.brow));
     if (eyes.brow == Brow::Cocked) sketch.fill(rect(2, -9, 15, 4), kClear).fill(line({4, -6}, {14, -6}, 2), kShade);
     drawGlasses(sketch, eyes.glasses);
     return sketch;

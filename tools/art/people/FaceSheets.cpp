@@ -35,8 +35,14 @@ struct Cell {
     Canvas key;
 };
 
-Likeness render(const Sketch& sketch, bool outlined) {
-    return {sketch.atWindow(), sketch.inPhotograph(outlined)};
+Likeness renderOutlined(const Sketch& sketch) {
+    return {sketch.atWindow(), sketch.inPhotograph(true)};
+}
+
+template <class Features>
+Likeness renderFeatures(Sketch (*draw)(const Features&, int, Rendering), const Features& features, int eyeRow) {
+    return {draw(features, eyeRow, Rendering::Window).atWindow(),
+            draw(features, eyeRow, Rendering::Photograph).inPhotograph(false)};
 }
 
 /// The game stretches pieces by the distances between these points. They are the same for everybody, so that no row or
@@ -51,16 +57,17 @@ void markPoints(Canvas& key, int eyeRow, int drop, int chinRow) {
 Cell drawCell(const Person& person, bool male) {
     const int eyeRow = person.shoulders.chinRow - person.head.skull.chin;
     const int drop = mouthDrop(person.head.skull);
-    const Likeness shoulders = render(drawShoulders(person.shoulders, male), true);
-    const Likeness head = render(drawHead(person.head, male, eyeRow), true);
-    const Likeness eyes = render(drawEyes(person.eyes, eyeRow), false);
-    const Likeness mouth = render(drawNoseMouth(person.noseMouth, eyeRow + drop), false);
+    const Likeness shoulders = renderOutlined(drawShoulders(person.shoulders, male));
+    const Likeness head = renderOutlined(drawHead(person.head, male, eyeRow));
+    const Likeness eyes = renderFeatures(drawEyes, person.eyes, eyeRow);
+    const Likeness mouth = renderFeatures(drawNoseMouth, person.noseMouth, eyeRow + drop);
 
+    const Shape headArea = head.extent();
     const Shape eyeArea = eyes.extent();
     const Shape mouthArea = mouth.extent();
     const Shape shade = head.window.pixelsOf(kShade);
     Canvas key(kCellWidth, kCellHeight);
-    key.fill(shoulders.extent(), kKeyShoulders).fill(shoulders.extent() & head.extent(), kKeyHeadOverShoulders);
+    key.fill(shoulders.extent(), kKeyShoulders).fill(shoulders.extent() & headArea, kKeyHeadOverShoulders);
     key.fill(eyeArea, kKeyEyes).fill(eyeArea & shade, kKeyEyesOverShade);
     key.fill(mouthArea, kKeyMouth).fill(mouthArea & shade, kKeyMouthOverShade);
     key.fill(eyeArea & mouthArea, kKeyEyesAndMouth);
@@ -69,7 +76,7 @@ Cell drawCell(const Person& person, bool male) {
     // One key serves both renderings, so a piece must own its whole area in each of them.
     const auto compose = [&](Canvas Likeness::*rendering, Argb skin) {
         Canvas cell = shoulders.*rendering;
-        cell.paste(head.*rendering, 0, 0).fill(eyeArea | mouthArea, skin);
+        cell.fill(headArea, kClear).paste(head.*rendering, 0, 0).fill(eyeArea | mouthArea, skin);
         return cell.paste(mouth.*rendering, 0, 0).paste(eyes.*rendering, 0, 0);
     };
     return {{compose(&Likeness::window, kFlesh), compose(&Likeness::photo, kPhotoLight)}, key};

@@ -88,6 +88,13 @@ void Barber::comb(const Shape& hair, Pt from, double sheenAt) {
         return lock % 3 == 0 && smoothNoise(x + lock * 17, y, 9, 9, 2) > (x < 8 ? 0.42 : 0.2);
     });
     sketch_.fill(hair, tones_.body).fill(sheen & hair.shrunk(2), tones_.sheen).fill(gaps - sheen, tones_.gap);
+    if (tone_ == HairTone::Dark) {
+        // Without a few lit strands the lengths would be lost against a dark wall.
+        const Shape lengths = (hair.shrunk(2) - skull_.grown(2)) & below(-14);
+        sketch_.fill(
+            lengths.where([](int x, int y) { return x % 3 == 0 && smoothNoise(x, y, 2, 8, 3) > (x < 0 ? 0.45 : 0.7); }),
+            kFlesh);
+    }
     settle(hair);
 }
 
@@ -111,8 +118,15 @@ void Barber::curl(const Shape& hair, int radius) {
 }
 
 void Barber::braid(const Points& knots, int radius) {
-    for (Pt centre : fit_.at(knots)) {
-        sketch_.fill(disc(centre, radius), tones_.body, kShade).fill(arc(centre, radius - 2, 250, 380), tones_.sheen);
+    const Points centres = fit_.at(knots);
+    sketch_.fill(art::curve(centres, 2 * radius - 1), tones_.body, kShade);
+    int side = 1;
+    for (std::size_t i = 0; i + 1 < centres.size(); ++i, side = -side) {
+        const Pt along = centres[i + 1] - centres[i];
+        const Pt across = Pt{-along.y, along.x} * (side * (radius - 1) / std::hypot(along.x, along.y));
+        const Shape lock = stroke(
+            {centres[i] + across, centres[i] + along * 0.6 + across * 0.5, centres[i + 1] + along * 0.3}, 3, 5, 2);
+        sketch_.fill(lock, tones_.body, kShade).fill(lock.shrunk().rim(-1, -1), tones_.sheen);
     }
 }
 
@@ -126,6 +140,8 @@ void Barber::knot(Pt centre, int radius) {
 /// The outline, the dark side, and the shadow that the hair casts on the forehead.
 void Barber::settle(const Shape& hair) {
     sketch_.fill((hair.moved(1, 2) - hair) & skull_.shrunk() & above(-8), kHalfShade);
+    const Shape litEdge = (hair.shrunk().rim(-2, -1) - skull_.grown()).where([](int x, int) { return x < 0; });
+    if (tone_ == HairTone::Dark) sketch_.fill(litEdge.dithered(0.5), kGrizzle);
     sketch_.fill(hair.rim(4, 0).where([](int x, int) { return x > 12; }), tones_.gap);
     sketch_.fill(
         tone_ == HairTone::Grey ? hair.border() - (skull_.shrunk(2) & hair.rim(0, 1).dithered(0.5)) : hair.border(),
@@ -212,18 +228,23 @@ void Barber::cutForWomen(Hair style) {
         case Hair::Perm: return curl(cap(7, 6, 10) - openFace(), 3);
         case Hair::BraidedCrown:
             comb(cap(2, 2, 1) - partedFace(), {0, -28}, 13);
-            return braid({{25, -8},
-                          {24, -15},
-                          {21, -22},
-                          {16, -28},
-                          {10, -32},
-                          {-25, -8},
-                          {-24, -15},
-                          {-21, -22},
-                          {-16, -28},
-                          {-10, -32},
-                          {3, -34},
-                          {-3, -34}},
+            return braid({{25, -6},
+                          {26, -11},
+                          {25, -16},
+                          {23, -21},
+                          {20, -25},
+                          {16, -29},
+                          {12, -32},
+                          {7, -33},
+                          {2, -34},
+                          {-3, -34},
+                          {-8, -33},
+                          {-13, -31},
+                          {-17, -28},
+                          {-21, -24},
+                          {-24, -19},
+                          {-25, -14},
+                          {-25, -9}},
                          4);
         case Hair::Crop: return comb(cap(3, 4, 5) - (sweptFace | fringedFace(5)), {-10, -30}, 14);
         case Hair::Waves:
@@ -233,15 +254,11 @@ void Barber::cutForWomen(Hair style) {
                     sweptFace,
                 {-10, -28}, 18);
         case Hair::Plaits:
-            for (int side : {-1, 1})
-                braid({{side * 27, 35},
-                       {side * 26, 30},
-                       {side * 26, 25},
-                       {side * 25, 20},
-                       {side * 25, 15},
-                       {side * 25, 10},
-                       {side * 25, 5}},
-                      4);
+            for (int side : {-1, 1}) {
+                Points plait;
+                for (int y = 2; y <= 38; y += 4) plait.push_back({side * (25 + y / 12), y});
+                braid(plait, 4);
+            }
             comb(cap(4, 3, 6) - partedFace(), {0, -28}, 14);
             sketch_.fill(fit_.curve({{0, -24}, {0, -31}}), kFlesh);
             return;
@@ -284,7 +301,7 @@ Points Fitter::at(Points points) const {
 HairTones tonesOf(HairTone tone) {
     if (tone == HairTone::Dark) return {kShade, kShade, kFlesh};
     if (tone == HairTone::Fair) return {kShade, kFlesh, kShine};
-    return {kFlesh, kShine, kShine};
+    return {kGrizzle, kShine, kShine};
 }
 
 void drawHair(Sketch& sketch, const Head& head, const Shape& skull) {

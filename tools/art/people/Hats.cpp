@@ -17,14 +17,16 @@ public:
     }
 
     void furHat() {
-        fur(fit_.symmetric(
-                {{0, -39}, {21, -37}, {28, -24}, {31, -4}, {31, 12}, {25, 14}, {22, 0}, {19, -13}, {0, -14}}),
-            kClothDark, kClothLight);
-        fur(fit_.symmetric({{0, -32}, {17, -31}, {20, -22}, {18, -13}, {0, -13}}), kFlesh, kShine);
+        fur(fit_.symmetric({{0, -38}, {18, -36}, {25, -26}, {25, -14}, {0, -15}}), kClothDark, kClothLight);
+        const Shape flaps = pair(fit_.blob({{21, -18}, {28, -19}, {30, -2}, {29, 12}, {24, 13}, {21, 2}}));
+        sketch_.fill(pair(fit_.curve({{27, 13}, {29, 20}, {28, 27}})), kClothLight);
+        wear(flaps, kClothLight);
+        sketch_.fill(flaps.shrunk(2), kClothDark);
+        fur(fit_.symmetric({{0, -30}, {18, -29}, {21, -21}, {19, -13}, {0, -13}}), kClothLight, kClothDark);
     }
 
     void furToque() {
-        fur(fit_.symmetric({{0, -42}, {21, -40}, {28, -29}, {26, -14}, {16, -14}, {0, -16}}), kShine, kFlesh);
+        fur(fit_.symmetric({{0, -42}, {21, -40}, {28, -29}, {26, -14}, {16, -14}, {0, -16}}), kShine, kGrizzle);
     }
 
     void watchCap() {
@@ -40,8 +42,8 @@ public:
         Points zigzag;
         for (int i = -6; i <= 6; ++i) zigzag.push_back({i * 4, i % 2 == 0 ? -28 : -24});
         sketch_.fill(polyline(fit_.at(zigzag)) & crown.shrunk(), kShine);
-        cuff(kShine, kFlesh);
-        fur(disc(fit_.at(Pt{0, -39}), 5), kShine, kFlesh);
+        cuff(kShine, kGrizzle);
+        wear(disc(fit_.at(Pt{0, -39}), 5), kShine, kHalfShade);
     }
 
     void peakedCap() {
@@ -154,9 +156,9 @@ private:
     }
 
     void fur(const Shape& part, Argb tone, Argb tips) {
-        const Shape pelt = part.grown().frayed(2, 7);
+        const Shape pelt = part.grown().frayed(1, 7);
         const Shape seeds = pelt.speckled(0.1, 4);
-        wear(pelt, tone, tone == kClothDark ? kClothDark : kHalfShade);
+        wear(pelt, tone, tone == kShine ? kHalfShade : kClothDark);
         sketch_.fill((seeds | seeds.moved(0, 1)) & pelt.shrunk(), tips);
     }
 

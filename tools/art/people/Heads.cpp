@@ -98,7 +98,8 @@ void weather(Sketch& sketch, const Head& head, bool male) {
                     .fill(curve({{2 - s.cheek, 10}, {6 - s.cheek, 13}, {3 - s.jaw, 19}}), kShade);
             break;
         case Flesh::Jowly:
-            sketch.fill(pair(curve({{14, s.chin - 13}, {14, s.chin - 9}, {12, s.chin - 5}})), kShade);
+            sketch.fill(pair(curve({{14, s.chin - 13}, {14, s.chin - 9}, {12, s.chin - 5}})),
+                        male ? kShade : kHalfShade);
             [[fallthrough]];
         case Flesh::Plump:
             sketch.fill(curve({{-8, s.chin - 5}, {-4, s.chin - 3}, {4, s.chin - 3}, {8, s.chin - 5}}), kShade);
@@ -133,7 +134,7 @@ void drawBeard(Sketch& sketch, const Head& head, const Shape& skull) {
         case Beard::Full: {
             const Shape mass = ((skull | skull.moved(0, 5)).grown() & below(4)).frayed(1, 3);
             drawBristles(sketch, mass - bare - lips, head.tone);
-            sketch.fill(mass.border() - bare, kShade);
+            sketch.fill((mass - bare).border(), tonesOf(head.tone).gap).fill(mass.border() - bare, kShade);
             break;
         }
         case Beard::Goatee:

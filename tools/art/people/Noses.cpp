@@ -314,11 +314,11 @@ std::string_view gridOf(Mouth kind) {
         case Mouth::Painted:
             return R"(
                 .....................
-                .......RRR.RRR.......
-                .....RRRRRRRRRRR.....
+                .......###.###.......
+                .....###########.....
                 ....#############....
-                .....RRRoooRRRRR.....
-                ......RRRRRRRRR......
+                .....##-ooo-####.....
+                ......#########......
                 ........#####........)";
         case Mouth::Small:
             return R"(
@@ -356,6 +356,29 @@ std::string_view gridOf(Mouth kind) {
                 ....#...ooo.....#....
                 ....#...........#....
                 ........#####........)";
+    }
+    return {};
+}
+
+/// The mouth in a photograph, from y 18.
+std::string_view grainsOf(Mouth kind) {
+    switch (kind) {
+        case Mouth::Set: return "./####/./##";
+        case Mouth::Downturned: return "./####/#..../##";
+        case Mouth::Thin: return "./#####/./.";
+        case Mouth::Full: return "##./####/./###";
+        case Mouth::Crooked: return "./#####/./#";
+        case Mouth::Parted: return "###/#.../###/.";
+        case Mouth::Pursed: return "./###/./#";
+        case Mouth::Wide: return "./######/./###";
+        case Mouth::Sunken: return "./####/#..../.";
+        case Mouth::Faint: return "#..../####/./##";
+        case Mouth::Bow: return "#./###/./##";
+        case Mouth::Painted: return "##./####/###/.";
+        case Mouth::Small: return "./##/./#";
+        case Mouth::Prim: return "./###/./.";
+        case Mouth::Generous: return "##./####/./##";
+        case Mouth::Sorrowful: return "./###/#.../#";
     }
     return {};
 }
@@ -413,8 +436,13 @@ std::string_view gridOf(Moustache kind) {
 
 }  // namespace
 
-Sketch drawNoseMouth(const NoseMouth& features, int eyeRow) {
+Sketch drawNoseMouth(const NoseMouth& features, int eyeRow, Rendering rendering) {
     Sketch sketch(eyeRow);
+    if (rendering == Rendering::Photograph) {
+        if (features.folds == Folds::Deep) sketch.grains(14, "#...../#......");
+        sketch.grid(-8, 1, gridOf(features.nose)).fill(below(14) & rect(-6, 0, 13, 20), kClear);
+        return sketch.grains(18, grainsOf(features.mouth)).grid(-11, 15, gridOf(features.moustache));
+    }
     if (features.folds == Folds::Slight) {
         sketch.fill(curve({{7, 13}, {9, 15}, {10, 17}}) | line({-7, 13}, {-9, 15}), kShade);
     } else if (features.folds == Folds::Deep) {

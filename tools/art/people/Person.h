@@ -92,8 +92,8 @@ const std::vector<Person>& cast(bool male);
 
 /// `eyeRow` is the row of the cell on which the eyes lie.
 Sketch drawHead(const Head& head, bool male, int eyeRow);
-Sketch drawEyes(const Eyes& eyes, int eyeRow);
-Sketch drawNoseMouth(const NoseMouth& features, int eyeRow);
+Sketch drawEyes(const Eyes& eyes, int eyeRow, Rendering rendering);
+Sketch drawNoseMouth(const NoseMouth& features, int eyeRow, Rendering rendering);
 Sketch drawShoulders(const Shoulders& shoulders, bool male);
 
 /// Counted from the chin: the neck that every head brings along, and the slope of all shoulders, behind which long

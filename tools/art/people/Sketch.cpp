@@ -1,5 +1,7 @@
 #include "people/Sketch.h"
 
+#include "kit/TextGrid.h"
+
 namespace kestrova::art::people {
 namespace {
 
@@ -16,7 +18,7 @@ Argb grain(const Canvas& cell, int column, int row) {
         for (int x : {outer, inner}) {
             const Argb tone = cell.at(x, y);
             covered += isVisible(tone);
-            dark += tone == kShade || tone == kClothDark;
+            dark += tone == kShade || tone == kGrizzle || tone == kClothDark;
         }
     }
     return dark >= 2 ? kPhotoDark : covered >= 2 ? kPhotoLight : kClear;
@@ -45,6 +47,18 @@ Sketch& Sketch::gridPair(int x, int y, std::string_view grid) {
     return *this;
 }
 
+Sketch& Sketch::grains(int y, std::string_view leftHalf) {
+    for (std::string_view row : splitAt(leftHalf, '/')) {
+        int x = 2 - 2 * static_cast<int>(row.size());
+        for (char cell : row) {
+            if (cell == '#') fill(pair(rect(x, y, x == 0 ? 1 : 2, 2)), kShade);
+            x += 2;
+        }
+        y += 2;
+    }
+    return *this;
+}
+
 Shape Sketch::silhouette() const {
     return cell_.silhouette().moved(-kMiddle, -originRow_);
 }
@@ -54,7 +68,7 @@ Canvas Sketch::atWindow() const {
         const bool strong = (x + y) % 2 == 0;
         if (tone == kHalfShade) return strong ? kShade : kFlesh;
         if (tone == kHalfShine) return strong ? kShine : kFlesh;
-        return tone;
+        return tone == kGrizzle ? kFlesh : tone;
     });
 }
 

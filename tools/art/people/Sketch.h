@@ -16,6 +16,8 @@ constexpr Argb kClothLight = 0xFF892C27;
 // Tones that exist only in a sketch. At the window they become a chequer with `kFlesh`; a photograph leaves them out.
 constexpr Argb kHalfShade = 0xFF606D57;
 constexpr Argb kHalfShine = 0xFFB1B08B;
+/// Flesh at the window but dark in a photograph, where white hair would otherwise not show against the skin.
+constexpr Argb kGrizzle = 0xFF747A5B;
 
 // The two colours of a photograph.
 constexpr Argb kPhotoDark = 0xFF574848;
@@ -24,6 +26,8 @@ constexpr Argb kPhotoLight = 0xFFA29490;
 constexpr int kCellWidth = 150;
 constexpr int kCellHeight = 120;
 constexpr int kMiddle = 75;
+
+enum class Rendering { Window, Photograph };
 
 /// One piece of a face on a cell of its own, lit from the top left. x counts from the middle of the face, and y from a
 /// row that suits the piece. That row is always even, so that all pieces share one chequer and one photograph grain.
@@ -38,6 +42,9 @@ public:
     Sketch& grid(int x, int y, std::string_view grid);
     /// The grid, and its reflection on the other side of the face.
     Sketch& gridPair(int x, int y, std::string_view grid);
+    /// Shade in the grain of a photograph, on both sides of the face. The rows are parted by '/', and each ends on the
+    /// middle of the face; `y` is even.
+    Sketch& grains(int y, std::string_view leftHalf);
     Shape silhouette() const;
 
     /// In the five colours.
