@@ -6,7 +6,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "app/Interp.h"
 #include "app/Property.h"
@@ -71,6 +71,9 @@ public:
             double time;
             std::function<void(double)> call;
             bool called = false;
+
+            /// True once per entry, when `now` has reached the function's time.
+            bool takeIfDue(double now) { return time <= now && !std::exchange(called, true); }
         };
         struct Target {
             Property property;
@@ -126,7 +129,6 @@ public:
 
 private:
     void stepTransition(double dt);
-    void applyTransition(double interp);
 
     std::deque<State> states_;
     State* curState_ = nullptr;
