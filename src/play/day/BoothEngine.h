@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/facts/StampApproval.h"
@@ -159,6 +160,16 @@ private:
     struct BatchChanges;
     enum class Batch { GoOn, Stop };
 
+    /// Seconds from one line of speech to the next.
+    static constexpr double kSpeechDelay = 1.5;
+    static constexpr double kSlowSpeechDelay = 3;
+
+    /// A batch of the engine's own, which does not wait for the queue.
+    template <class... Cases>
+    void applyNow(Cases... ops) {
+        applyOps({Op::make(std::move(ops))...}, true);
+    }
+
     void addNewEnvPapers();
     void dropEnginePaper(const std::string& idWithIndex);
     void disableTools();
@@ -183,7 +194,7 @@ private:
     void collect(const ActionResult& result, BatchChanges& changes);
     void reportChanges(const BatchChanges& changes);
     Batch runCommand(const std::string& command);
-    void offerTool(std::string_view tool);
+    void offerTool(EngineAction tool, std::string_view responseId);
     Batch sendTravelerAway(std::string_view command);
     void runTravelerCommand(std::string_view command);
 

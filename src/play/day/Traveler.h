@@ -43,6 +43,8 @@ public:
     bool specialEnterRight() const;
     bool hasBomb() const;
     int heightInCm() const;
+    /// 0 when his duration is no number.
+    double durationInMonths() const;
     double getBirthDate(double nowDate) const;
 
     /// Whether he takes the paper before any decision: he has asked for it and does not refuse it.
