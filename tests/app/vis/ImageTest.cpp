@@ -1,0 +1,173 @@
+#include "app/vis/Image.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/Failure.h"
+#include "app/vis/ImageTools.h"
+#include "support/app/Sketch.h"
+
+namespace kestrova {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr Pixel kRed = 0xFFFF0000;
+constexpr Pixel kBlue = 0xFF0000FF;
+
+std::string fromHex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST(Image, WhitePixelHasTheFirstIdWhateverWasMadeBefore) {
+    const Image earlier(1, 1);
+    EXPECT_EQ(Image::white1x1()->guid(), 1u);
+    EXPECT_GT(earlier.guid(), 1u);
+    EXPECT_NE(earlier.clone()->guid(), earlier.guid());
+}
+
+TEST(Image, RefusesImpossibleSizes) {
+    EXPECT_THROW(Image(-1, -1), Failure);
+    EXPECT_THROW(Image(65536, 65536), Failure);
+    EXPECT_THROW(Image(2, 2, {kRed}), Failure);
+    EXPECT_THROW(Image(2, 2).copy(Rect(0, 0, NAN, 1)), Failure);
+    EXPECT_THROW(Image(2, 2).copy(Rect(0, 0, 1e30, 1)), Failure);
+}
+
+TEST(Image, FillIsTruncatedAndClipped) {
+    Image image(4, 3);
+    image.fill(kRed, Rect(-2, -2, 4, 3)).fill(kBlue, Rect(2.9, 1.9, 9, 1.9));
+    EXPECT_THAT(sketchOf(image), ElementsAre("rr..", "..bb", "...."));
+}
+
+TEST(Image, GenerationMovesOnlyWhenTheHostMustUploadAgain) {
+    Image image(4, 4);
+    const Image other(2, 2);
+    image.fill(kRed, Rect(20, 20, 5, 5)).paste(other, -2, 0).paste(other, 1e20, -1e20);
+    image.draw(other, Affine::makeTranslation(9, 9)).set_nodirty(0, 0, kRed);
+    EXPECT_EQ(image.generation(), 0u);
+
+    image.fill(kRed).paste(other).draw(other, {}).tint(kRed).flipH().flipV().replace(0, 1).replaceNonTransparent(kRed);
+    EXPECT_EQ(image.generation(), 8u);
+
+    auto setter = image.pixelSetter();
+    for (int y = -1; y <= 4; ++y) setter.set(0, y, kBlue);
+    EXPECT_EQ(image.generation(), 9u);
+}
+
+TEST(Image, MirrorsAndTurns) {
+    const auto image = imageOf({"rgb", "kw."});
+    EXPECT_THAT(sketchOf(image->clone()->flipH()), ElementsAre("bgr", ".wk"));
+    EXPECT_THAT(sketchOf(image->clone()->flipV()), ElementsAre("kw.", "rgb"));
+    EXPECT_THAT(sketchOf(*image->rotatedLeft90()), ElementsAre("b.", "gw", "rk"));
+    EXPECT_THAT(sketchOf(*image->rotatedRight90()), ElementsAre("kr", "wg", ".b"));
+}
+
+TEST(Image, CopiesStayAlignedWhenClippedByEitherImage) {
+    const auto image = imageOf({"rgb", "kwr"});
+    EXPECT_THAT(sketchOf(Image(3, 2).paste(*image, -1, -1)), ElementsAre("wr.", "..."));
+    EXPECT_THAT(sketchOf(Image(3, 2).paste(*image, 2, 1, Rect(1, 0, 9, 9))), ElementsAre("...", "..g"));
+    EXPECT_THAT(sketchOf(*image->copy(Rect(-1, -1, 3, 2))), ElementsAre("...", ".rg"));
+    EXPECT_THAT(sketchOf(*imageOf({"r."})->bordered(1, Color::BLUE)), ElementsAre("bbbb", "br.b", "bbbb"));
+}
+
+TEST(Image, PasteModesApplyAfterTheTint) {
+    const struct {
+        PasteMode mode;
+        Pixel src, tint, expected;
+    } cases[] = {
+        {PasteMode::REPLACE, 0x00123456, 0xFFFFFFFF, 0x00123456},
+        {PasteMode::REPLACE, 0xFF808080, 0x80FF8000, 0x80804000},
+        {PasteMode::OVERLAY, 0x7FFF0000, 0xFFFFFFFF, kBlue},
+        {PasteMode::OVERLAY, 0x80FF0000, 0xFFFFFFFF, 0x80FF0000},
+        {PasteMode::OVERLAY, kRed, 0x7FFFFFFF, kBlue},
+        {PasteMode::BLEND, 0x00FFFFFF, 0xFFFFFFFF, kBlue},
+        {PasteMode::BLEND, 0x80FF0000, 0xFFFFFFFF, 0xFF80007F},
+        {PasteMode::BLEND, 0xFFFFFFFF, 0x80FF0000, 0xFF80007F},
+    };
+    for (const auto& c : cases) {
+        Image image(1, 1, {kBlue});
+        image.paste(Image(1, 1, {c.src}), 0, 0, std::nullopt, c.mode, ColorMode::TINT(c.tint));
+        EXPECT_EQ(image.get(0, 0), c.expected) << pixel::toString(c.src) << " by " << pixel::toString(c.tint);
+    }
+}
+
+TEST(Image, TransformsByNearestPixel) {
+    const Image image(3, 1, {kRed, 0x7F00FF00, kBlue});
+    EXPECT_THAT(sketchOf(*image.transformed(0, 2)), ElementsAre("rr..bb", "rr..bb"));
+    EXPECT_EQ(image.transformed(1, 0)->width(), 0);
+    EXPECT_THROW(Image(2, 2).draw(image, Affine::makeScale(0, 1)), Failure);
+
+    const auto clockwise = imageOf({"rrrrbbbb", "rrrrbbbb"})->transformed(std::numbers::pi / 2);
+    EXPECT_EQ(clockwise->get(1, 1), kRed);
+    EXPECT_EQ(clockwise->get(1, 6), kBlue);
+}
+
+TEST(Png, SavedFileReadsBackExactly) {
+    const Image image(2, 2, {0x80112233, 0x00445566, kRed, kBlue});
+    const auto path = std::filesystem::path(testing::TempDir()) / "kestrova-image-test.png";
+    image.save(path);
+    std::ifstream file(path, std::ios::binary);
+    const auto loaded = Image::fromPng(std::string(std::istreambuf_iterator<char>(file), {}));
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(loaded->width(), 2);
+    EXPECT_THAT(loaded->pixels(), ElementsAreArray(image.pixels()));
+    EXPECT_THROW(image.save(path / "no-such-folder.png"), Failure);
+}
+
+TEST(Png, TakesTransparencyFromAPaletteOrAColourKey) {
+    const std::string palette = fromHex(
+        "89504e470d0a1a0a0000000d4948445200000002000000010803000000c3fc8fb800000006504c5445ff00000000ff6ca1fd8e00"
+        "00000174524e5380ad5e5b460000000b49444154789c636060040000040002bf7a3f4a0000000049454e44ae426082");
+    const std::string keyed = fromHex(
+        "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000674524e5300ff00000000a4c2c01d00"
+        "00000d49444154789c63f8cf0004ff01070001ffe2239e590000000049454e44ae426082");
+    EXPECT_THAT(Image::fromPng(palette)->pixels(), ElementsAre(0x80FF0000, kBlue));
+    EXPECT_THAT(Image::fromPng(keyed)->pixels(), ElementsAre(0x00FF0000, kBlue));
+}
+
+TEST(Png, DamagedFilesFailCleanly) {
+    const std::string whole = imageOf({"rgb", "kw."})->toPng();
+    for (std::size_t size = 0; size < whole.find("IEND") - 12; ++size) {
+        EXPECT_THROW(Image::fromPng(whole.substr(0, size)), Failure) << size;
+    }
+    const std::string claimsToBeHuge = fromHex(
+        "89504e470d0a1a0a0000000d49484452000186a0000186a0080200000027309c9f0000000949444154789c630000000100015eff"
+        "7df90000000049454e44ae426082");
+    EXPECT_THAT([&] { Image::fromPng(claimsToBeHuge); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("100000x100000")));
+}
+
+TEST(ImageTools, ShadowCoversAllButTheFullyTransparent) {
+    const Image image(3, 1, {0x00FFFFFF, 0x01FFFFFF, kRed});
+    EXPECT_THAT(ImageTools::createShadow(image, kBlue)->pixels(), ElementsAre(0x00FFFFFF, kBlue, kBlue));
+}
+
+TEST(ImageTools, Scale2xRoundsDiagonals) {
+    Image result(5, 4);
+    ImageTools::pasteScale2x(result, *imageOf({"wk", "kw"}));
+    EXPECT_THAT(sketchOf(result), ElementsAre("wwkk.", "wkwk.", "kwkw.", "kkww."));
+}
+
+TEST(ImageTools, MmpxJoinsADiagonalButKeepsASquareCorner) {
+    Image result(8, 8);
+    ImageTools::pasteScaleMMPX(result, *imageOf({"kwww", "wkww", "wwkw", "wwwk"}));
+    EXPECT_EQ(sketchOf(result)[3], "wwkkkwww");
+    EXPECT_EQ(sketchOf(result)[4], "wwwkkkww");
+
+    ImageTools::pasteScaleMMPX(result, *imageOf({"kkww", "kkww", "wwww", "wwww"}));
+    EXPECT_EQ(sketchOf(result)[3], "kkkkwwww");
+}
+
+}  // namespace
+}  // namespace kestrova
