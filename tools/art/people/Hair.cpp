@@ -173,7 +173,7 @@ void Barber::cutForMen(Hair style) {
         case Hair::CrewCut:
             return comb(fit_.symmetric({{0, -35}, {17, -34}, {21, -28}, {23, -12}, {22, -2}, {0, 0}}) - squareFace(),
                         {0, 30}, 59);
-        case Hair::Curls: return curl(cap(4, 5, -2) - squareFace(), 3);
+        case Hair::Curls: return curl(cap(9, 8, 4) - squareFace(), 3);
         case Hair::CombOver:
             sketch_.fill(fit_.curve({{-20, -16}, {-10, -27}, {4, -29}, {16, -24}}) |
                              fit_.curve({{-19, -15}, {-8, -24}, {6, -26}, {18, -20}}) |
