@@ -58,8 +58,9 @@ Canvas drawHillHouse() {
     return withClassPlate(view, "5");
 }
 
+/// Two pixels thick, so that no side vanishes at the phone's scale.
 Canvas dashedPlace(int width, int height) {
-    return Canvas(width, height).fill(roundRect(0, 0, width, height, 2).border().striped(1, 1, 4, 2), kRiver.mid);
+    return Canvas(width, height).fill(roundRect(0, 0, width, height, 2).border(2).striped(1, 1, 6, 4), kRiver.dark);
 }
 
 /// An enamel plate with what the upgrade does on the left and how it is worked on the right.

@@ -110,9 +110,10 @@ Canvas drawPhoneReport() {
     return report;
 }
 
+/// The box sits high in its frame, level with the capitals beside it.
 Canvas drawCheckBoxes() {
-    const Canvas empty = Canvas(11, 11).frame(0, 0, 11, 11, kWhite);
-    const Shape tick = polyline({{2, 5}, {4, 7}, {8, 3}});
+    const Canvas empty = Canvas(11, 11).frame(1, 0, 9, 9, kWhite);
+    const Shape tick = polyline({{3, 4}, {4, 5}, {7, 2}});
     return stacked({Canvas(empty).fill(tick | tick.moved(0, 1), kWhite), empty});
 }
 

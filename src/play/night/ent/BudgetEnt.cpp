@@ -1,5 +1,6 @@
 #include "play/night/ent/BudgetEnt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -46,6 +47,13 @@ ReportLayout reportLayoutFor(const Layout& layout) {
         case Shape::LANDSCAPE: break;
     }
     return {Rect(185, 34, 200, height - 38), height - 42, 19, false};
+}
+
+int messageWidth(const Layout& layout) {
+    // On a desktop the tokens and the family stand on either side, and a longer row would run across them.
+    constexpr int kRoomBetweenColumns = 380;
+    return layout.shape == Shape::LANDSCAPE ? std::min(layout.nightMessageWidth, kRoomBetweenColumns)
+                                            : layout.nightMessageWidth;
 }
 
 double centeredX(const Layout& layout, double width) {
@@ -147,7 +155,7 @@ double BudgetEnt::createMessageTexts(std::string_view fontId, bool asWideAsPossi
         Text& label = *message->label();
         label.setAlign(Text::Align::CENTER);
         label.setColor(kMessageColor);
-        label.setFixedWidth(asWideAsPossible ? layout.kPixelWidth - 2 : layout.nightMessageWidth);
+        label.setFixedWidth(asWideAsPossible ? layout.kPixelWidth - 2 : messageWidth(layout));
         label.setWordWrap(true);
         label.setMultiLine(true);
         message->setText(text);
