@@ -7,7 +7,7 @@
 
 #include "app/Num.h"
 #include "app/ent/QuadIter.h"
-#include "app/plat/Platform.h"
+#include "support/data/TestPlatform.h"
 
 namespace kestrova {
 namespace {
@@ -77,8 +77,7 @@ void addPictures(std::vector<Archive::File>& files) {
     }
 }
 
-std::vector<Archive::File> makeFiles() {
-    std::vector<Archive::File> files;
+std::vector<Archive::File> makeFiles(std::vector<Archive::File> files) {
     addEmptyDatabase(files);
     addBlockFonts(files);
     addPictures(files);
@@ -87,13 +86,13 @@ std::vector<Archive::File> makeFiles() {
 
 }  // namespace
 
-WidgetStage::WidgetStage()
-    : res_(makeFiles()),
+WidgetStage::WidgetStage(PlatformKind kind, std::vector<Archive::File> ownFiles)
+    : res_(makeFiles(std::move(ownFiles))),
       db_(res_),
       store_(std::make_shared<PlatformDisk>()),
       settings_(store_, "en"),
       speaker_(audio_, std::make_unique<AnySound>()),
-      layout(Platform(PlatformKind::DESKTOP, Layout::kDesktopPixelWidth, Layout::kDesktopPixelHeight)),
+      layout(*TestDevice(kind).platform),
       input(Rect(0, 0, layout.kPixelWidth, layout.kPixelHeight)),
       env(db_, res_, settings_, layout, unbug_, speaker_, gameTransition, commandLine_) {
     // A clock's first update only starts it.

@@ -23,7 +23,8 @@ namespace kestrova {
 /// ASCII letter is a block 3 wide and 5 high that advances by 4.
 class WidgetStage {
 public:
-    WidgetStage();
+    /// `ownFiles` are added to the stage's, and replace those of the same name.
+    explicit WidgetStage(PlatformKind kind = PlatformKind::DESKTOP, std::vector<Archive::File> ownFiles = {});
 
     /// Updates and reacts, with `host` as the input.
     void step(double dt = 0.02);
