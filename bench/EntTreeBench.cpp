@@ -40,13 +40,14 @@ void frameOf500Entities(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) stage.frame();
 
     QuadIter quads;
-    const AllocationCounter allocations;
+    size_t allocations = 0;
     for (auto _ : state) {
+        const AllocationCounter counter;
         stage.frame();
         for (quads.begin(stage.drawer); quads.hasNext();) benchmark::DoNotOptimize(quads.next().px);
+        allocations += counter.count();
     }
-    const auto count = static_cast<double>(allocations.count());
-    state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(frameOf500Entities)->Unit(benchmark::kMicrosecond);
 

@@ -5,12 +5,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/Failure.h"
 #include "app/Trace.h"
+#include "support/app/FailsWith.h"
 
 /// Expects the statement to throw a Failure whose message contains the text.
-#define EXPECT_FAILURE(statement, text) \
-    EXPECT_THAT([&] { statement; }, testing::ThrowsMessage<kestrova::Failure>(testing::HasSubstr(text)))
+#define EXPECT_FAILURE(statement, text) EXPECT_THAT([&] { statement; }, kestrova::failsWith(text))
 
 namespace kestrova {
 
