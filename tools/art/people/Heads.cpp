@@ -47,6 +47,18 @@ void drawEars(Sketch& sketch, const Skull& skull) {
     sketch.fill(rect(-x - 3, -2, 2, 1) | rect(-x - 3, -1, 1, 3), kShine).fill(rect(x, -1, 3, 7), kShade);
 }
 
+/// Every woman whose ears show wears them: the player has to judge the sex of a face, however short the hair.
+void drawEarrings(Sketch& sketch, const Skull& skull) {
+    sketch.gridPair(-skull.cheek - 6, 7, R"(
+        ...#o#
+        ..#oo#
+        .#o##o#
+        .#o##o#
+        .#o##o#
+        ..#oo#
+        ...##)");
+}
+
 /// The side away from the lamp: it narrows over the cheekbone and reaches in below it.
 Shape shadedSide(const Head& head) {
     const Skull& s = head.skull;
@@ -157,6 +169,7 @@ Sketch drawHead(const Head& head, bool male, int eyeRow) {
     Sketch sketch(eyeRow);
     drawNeck(sketch, head, male, skull);
     drawEars(sketch, head.skull);
+    if (!male && head.hat != Hat::Headscarf) drawEarrings(sketch, head.skull);
     light(sketch, head, skull);
     weather(sketch, head, male);
     drawBeard(sketch, head, skull);
