@@ -4,7 +4,7 @@
 
 #include "app/vis/Sprite.h"
 #include "support/app/AllocationCounter.h"
-#include "support/app/Stage.h"
+#include "support/app/BareTree.h"
 
 namespace kestrova {
 namespace {
@@ -31,7 +31,7 @@ private:
 };
 
 void frameOf500Entities(benchmark::State& state) {
-    Stage stage;
+    BareTree stage;
     const ImagePtr image = std::make_shared<Image>(8, 8);
     for (int g = 0; g < kGroups; ++g) {
         const auto group = stage.trunk.add<Mover>(image, g);

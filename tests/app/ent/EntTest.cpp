@@ -7,8 +7,8 @@
 #include "app/ent/GroupEnt.h"
 #include "app/vis/Fill.h"
 #include "support/app/AllocationCounter.h"
+#include "support/app/BareTree.h"
 #include "support/app/Expect.h"
-#include "support/app/Stage.h"
 
 namespace kestrova {
 namespace {
@@ -18,7 +18,7 @@ struct Probe : Ent {
     Probe(Ent& parent, std::string name, std::string& log) : Ent(parent, std::move(name)), log(log) {}
 
     void update() override {
-        stater.step(Stage::kFrameTime);
+        stater.step(BareTree::kFrameTime);
         visit("u", whenUpdate);
     }
     void react(Input&) override { visit("r", whenReact); }
@@ -35,7 +35,7 @@ struct Probe : Ent {
     std::function<void()> whenReact;
 };
 
-class EntTest : public testing::Test, public Stage {
+class EntTest : public testing::Test, public BareTree {
 protected:
     std::shared_ptr<Probe> probe(Ent& parent, const char* name) { return parent.add<Probe>(name, log); }
 
@@ -86,7 +86,7 @@ TEST_F(EntTest, AnyCallbackMayRemoveAnyRelative) {
     };
     for (const auto& install : hooks) {
         for (int victimIndex = 0; victimIndex < 4; ++victimIndex) {
-            Stage stage;
+            BareTree stage;
             Ent& parent = *probe(stage.trunk, "P");
             Ent* family[] = {&parent, probe(parent, "A").get(), probe(parent, "B").get(), probe(parent, "C").get()};
             const std::weak_ptr<Ent> victim = family[victimIndex]->weakSelf();
@@ -122,7 +122,7 @@ TEST_F(EntTest, AConstructorIsAlreadyInTheTreeAndMayThrow) {
 }
 
 TEST_F(EntTest, ADroppedTreeFreesAllButWhatIsKept) {
-    auto stage = std::make_unique<Stage>();
+    auto stage = std::make_unique<BareTree>();
     const std::weak_ptr<Ent> top = stage->trunk.add<Ent>();
     const std::weak_ptr<Ent> removed = stage->trunk.add<Ent>();
     const auto kept = top.lock()->add<Ent>();

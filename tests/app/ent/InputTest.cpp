@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/ent/MaskEnt.h"
-#include "support/app/Stage.h"
+#include "support/app/BareTree.h"
 
 namespace kestrova {
 namespace {
@@ -15,7 +15,7 @@ struct Clickable : Ent {
     int presses = 0;
 };
 
-class InputTest : public testing::Test, public Stage {
+class InputTest : public testing::Test, public BareTree {
 protected:
     InputTest() {
         Clock::fixedFrameDelta = 0.125;

@@ -12,7 +12,7 @@
 namespace kestrova {
 
 /// An entity tree with its input and drawer, but none of the game's services: its entities cannot use `env()`.
-struct Stage {
+struct BareTree {
     static constexpr double kFrameTime = 1.0 / 60;
 
     Clock clock;
@@ -22,7 +22,7 @@ struct Stage {
     Input input{Rect(0, 0, 570, 320)};
     Drawer drawer;
 
-    Stage() { clock.update(); }
+    BareTree() { clock.update(); }
 
     /// Updates, reacts and draws, in the game's order.
     void frame(double dt = kFrameTime) {
