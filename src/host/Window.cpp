@@ -62,6 +62,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool isRequested = requested && *requested;
+    // Left to look for a Wayland display that is not there, its library prints a complaint of its own.
+    if (!isRequested && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 
     const bool isOpen = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const std::string reason = isOpen ? "none was found" : SDL_GetError();

@@ -1,6 +1,7 @@
 #include "host/aud/ClipLibrary.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 #include <sndfile.h>
 
 #include <memory>
@@ -20,16 +21,15 @@ ALuint decode(const std::filesystem::path& path) {
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_READ, &info), sf_close);
     if (!file || info.channels > 2 || info.frames <= 0 || info.frames > kMaxFrames) return 0;
 
-    // Decoding an Ogg file can overshoot full scale, which must not wrap around into a click.
-    sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    std::vector<short> samples(static_cast<std::size_t>(info.frames * info.channels));
-    const sf_count_t frames = sf_readf_short(file.get(), samples.data(), info.frames);
+    // Decoding an Ogg file can overshoot full scale, which as an integer would wrap around into a click.
+    std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
+    const sf_count_t frames = sf_readf_float(file.get(), samples.data(), info.frames);
     if (frames <= 0) return 0;
 
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(frames * info.channels * sizeof(short)), info.samplerate);
+    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(frames * info.channels * sizeof(float)), info.samplerate);
     return buffer;
 }
 

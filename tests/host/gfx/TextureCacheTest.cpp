@@ -1,0 +1,33 @@
+#include "host/gfx/TextureCache.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "app/vis/Image.h"
+#include "host/Window.h"
+
+namespace kestrova {
+namespace {
+
+TEST(TextureCache, UploadsOnlyChangesAndForgetsAnImageAfterTenIdleFrames) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Window window;
+    TextureCache cache(window.renderer());
+    Image image(2, 2);
+    const auto drawAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) cache.beginFrame();
+        cache.getTexture(image);
+        return cache.stats();
+    };
+
+    EXPECT_EQ(drawAfter(1), TextureStats{.added = 1});
+    EXPECT_EQ(drawAfter(10), TextureStats{});
+    image.fill(0xFFFFFFFF);
+    EXPECT_EQ(drawAfter(1), TextureStats{.updated = 1});
+    EXPECT_EQ(drawAfter(1), TextureStats{});
+    EXPECT_EQ(drawAfter(11), (TextureStats{.added = 1, .removed = 1}));
+}
+
+}  // namespace
+}  // namespace kestrova
