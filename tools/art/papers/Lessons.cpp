@@ -18,7 +18,7 @@ struct Step {
 };
 
 Canvas lesson(std::string_view heading, const std::array<Step, 3>& steps) {
-    constexpr int kTextWidth = 82;
+    constexpr int kTextWidth = 80;
     constexpr int kMostLines = 6;
     Canvas page = bulletinPage(heading);
     int y = 23;
@@ -39,7 +39,7 @@ Step questionStep() {
 
 Canvas drawDesk() {
     return lesson(tr("AT THE WINDOW", "AM SCHALTER"),
-                  {{{sketch::callNext(), tr("Raise the shutter. Press the horn on the booth to call a traveller.", "Rollladen öffnen. Der Lautsprecher ruft den Nächsten.")},
+                  {{{sketch::callNext(), tr("Press the booth out on the road to call the next traveller.", "Ein Druck auf das Häuschen draußen ruft den Nächsten.")},
                     {sketch::openPassport(), tr("Bring his papers to your desk to read them.", "Holen Sie die Papiere zum Lesen auf den Tisch.")},
                     {sketch::ruleBook(), tr("The rule book says who may cross today.", "Das Dienstbuch sagt, wer heute passieren darf.")}}});
 }
