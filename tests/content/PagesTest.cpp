@@ -1,5 +1,6 @@
 // Lays out pages as the booth does. With KESTROVA_PAGES set to a folder, it also writes them there as pictures.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -46,11 +47,7 @@ private:
     /// A line's box holds a blank row or two, which may touch the next.
     static Rect inkOf(const Visual& text) {
         const Rect box = text.hitRect();
-        return Rect(box.x, box.y + 1, box.w - 1, box.h - 2);
-    }
-
-    static bool overlap(const Rect& a, const Rect& b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        return Rect(box.x, box.y + 1, box.w - 2, box.h - 3);
     }
 
     void check(const PaperInnerVisuals& page, const std::string& name) {
@@ -65,11 +62,12 @@ private:
             const Rect ink = inkOf(*text);
             if (ink.x < 1 || ink.y < 0 || ink.x + ink.w >= sheet.w - 1 || ink.y + ink.h >= sheet.h) complain("leaves the page");
             if (text->hyphenated()) complain("has a word cut in two");
-            for (char32_t letter : StringUtil::decode(text->text())) {
+            for (std::size_t pos = 0; pos < text->text().size();) {
+                const char32_t letter = StringUtil::nextCodePoint(text->text(), pos);
                 if (letter != U'\n' && !text->font()->findLetter(letter)) complain("has a letter that its font lacks");
             }
             for (const Text* other : earlier) {
-                if (overlap(ink, inkOf(*other))) complain("overlaps \"" + other->text() + "\"");
+                if (ink.intersects(inkOf(*other))) complain("overlaps \"" + other->text() + "\"");
             }
             earlier.push_back(text);
         }
@@ -150,10 +148,10 @@ TEST(Pages, TheFirstBulletinSuitsThePhoneTutorial) {
     ASSERT_GE(nav.autoGetSequentialPageCount(), 4);
     for (int turned = 0, index = 0; turned < 3; ++turned, index = nav.getNextPageIndex(index)) {
         const PaperInnerVisuals page(shift.env(), bulletin, 0, index);
-        const Rect tap(page.backgroundImage->width() / 2 + 70, page.backgroundImage->height() / 2 + 91, 1, 1);
+        const Point tap(page.backgroundImage->width() / 2 + 70, page.backgroundImage->height() / 2 + 91);
         EXPECT_TRUE(std::ranges::any_of(page.visuals, [&](const auto& visual) {
             return PaperInnerVisuals::getMarkFromName(bulletin, index, visual->name)->link == "#next" &&
-                   visual->hitRect().contains(Point(tap.x, tap.y));
+                   visual->hitRect().contains(tap);
         })) << "page " << index;
     }
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "app/Pattern.h"
 #include "app/StringUtil.h"
+#include "app/plat/Files.h"
 #include "content/Shift.h"
 #include "data/SoundDefLib.h"
 #include "data/script/OpHelper.h"
@@ -151,8 +151,7 @@ TEST_F(References, OfTheCodeHold) {
     const Pattern sound(R"re(speaker(?:\(\)|_)?\.play\("([\w-]+)"[,)])re");
     for (const auto& file : std::filesystem::recursive_directory_iterator(KESTROVA_SOURCE_DIR "/src")) {
         if (file.path().extension() != ".cpp") continue;
-        std::ifstream stream(file.path());
-        const std::string source(std::istreambuf_iterator<char>(stream), {});
+        const std::string source = files::read(file.path()).value();
         for (const auto& match : asset.findAll(source)) {
             if (match[1] != "assets/Art.dat") needAsset(match[1]);
         }

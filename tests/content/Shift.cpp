@@ -6,7 +6,6 @@
 #include "app/Failure.h"
 #include "data/people/FaceCycler.h"
 #include "data/people/NameCycler.h"
-#include "play/GameTransition.h"
 #include "play/StoryState.h"
 #include "play/day/Endless.h"
 

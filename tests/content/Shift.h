@@ -8,6 +8,7 @@
 #include "app/plat/EncryptedStore.h"
 #include "data/Db.h"
 #include "play/AlltimeStats.h"
+#include "play/GameTransition.h"
 #include "play/Settings.h"
 #include "play/day/BoothEngine.h"
 #include "play/day/Day.h"
@@ -24,6 +25,7 @@ struct Edition {
     EncryptedStore store;
     Settings settings;
     AlltimeStats stats;
+    GameTransition transition;
 };
 
 /// Runs the check for every layout in every language that has a pack.
