@@ -76,8 +76,7 @@ private:
     void keepPicture(const PaperInnerVisuals& page, const std::string& name) {
         const char* root = std::getenv("KESTROVA_PAGES");
         if (!root || !pictured_.insert(name).second) return;
-        const auto folder = std::filesystem::path(root) /
-                            fmt::format("{}-{}", enumName(edition_.device.platform->kind), *edition_.device.res.loadedLanguageCode());
+        const auto folder = std::filesystem::path(root) / edition_.name();
         std::filesystem::create_directories(folder);
         page.toImage()->save(folder / (name + ".png"));
     }

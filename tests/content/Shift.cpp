@@ -39,11 +39,17 @@ Edition::Edition(PlatformKind kind, const std::string& language)
       settings(store, language),
       stats(store, device.platform->social) {}
 
+std::string Edition::name() const {
+    const PlatformKind kind = device.platform->kind;
+    const char* layout = kind == PlatformKind::PHONE ? "phone" : kind == PlatformKind::TABLET ? "tablet" : "desktop";
+    return fmt::format("{}-{}", layout, settings.languageCode());
+}
+
 void forEachEdition(const std::function<void(Edition&)>& check) {
     for (PlatformKind kind : kAllPlatformKinds) {
         for (const std::string& language : TestDevice().disk->getAvailableLanguageCodes()) {
-            SCOPED_TRACE(fmt::format("{} in {}", enumName(kind), language));
             Edition edition(kind, language);
+            SCOPED_TRACE(edition.name());
             check(edition);
         }
     }

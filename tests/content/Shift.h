@@ -20,6 +20,9 @@ namespace kestrova::content {
 struct Edition {
     explicit Edition(PlatformKind kind = PlatformKind::DESKTOP, const std::string& language = "en");
 
+    /// Such as "phone-de".
+    std::string name() const;
+
     TestPlatform device;
     const Db db;
     EncryptedStore store;
