@@ -35,9 +35,10 @@ public:
         }
     }
 
+    /// All that may have changed since the morning.
     void readDesk(Shift& shift) {
         for (const EnginePaper& paper : shift.engine.enginePapers()) {
-            if (paper.def->stay == Stay::NONE || paper.id() == "Transcript") read(shift.env(), paper);
+            if (paper.id() != "Rules" && paper.id() != "Bulletin") read(shift.env(), paper);
         }
     }
 
@@ -107,11 +108,26 @@ TEST(Pages, TravellersPapersFitWhateverIsWrongWithThem) {
         for (int i = 0; i < kTravelers; ++i) {
             shift.receive(i == 0 ? "SMUGGLER" : "FAULTY");
             if (i % 10 == 0) {
-                for (const char* printed : {"IdentityRecord", "FingerprintsBlank", "Fingerprints", "Photo", "SeizureSlip"}) {
-                    shift.engine.debugAddPaper(printed);
+                for (const PaperDef& def : edition.db.paperDefLib.defs()) {
+                    if (def.stay == Stay::NONE) shift.engine.debugAddPaper(def.id);
                 }
             }
             proofreader.readDesk(shift);
+        }
+        EXPECT_THAT(proofreader.complaints(), testing::IsEmpty());
+    });
+}
+
+TEST(Pages, WhatTheListedTravellersSayAndBringFits) {
+    forEachEdition([](Edition& edition) {
+        Proofreader proofreader(edition);
+        for (Column column : allColumns(edition.db)) {
+            Shift shift(edition, column);
+            for (const std::string& id : std::vector(shift.day.travelerIds)) {
+                SCOPED_TRACE(column.name() + ": " + id);
+                shift.receive(id);
+                proofreader.readDesk(shift);
+            }
         }
         EXPECT_THAT(proofreader.complaints(), testing::IsEmpty());
     });

@@ -43,7 +43,7 @@ Canvas drawCorner() {
     const int last = kCorner - 1;
     Canvas corner(kCorner, kCorner);
     corner.fill(polygon({{last, 0}, {last, last}, {0, last}}), kRiver.dark);
-    corner.fill(polygon({{1, 1}, {last - 1, 0}, {0, last - 1}}), kPaper.pale, kPaper.deep);
+    corner.fill(polygon({{1, 1}, {last - 1, 1}, {1, last - 1}}), kPaper.pale, kPaper.deep);
     return corner.fill(polygon({{15, 12}, {19, 16}, {15, 20}}) | rect(10, 15, 5, 3), kPaper.pale);
 }
 

@@ -141,7 +141,7 @@ void layOutDetails(Form& form, Side photograph, int top) {
     const std::array captions{tr("BORN", "GEB."), tr("SEX", "GES."), tr("TOWN", "ORT"), tr("ENDS", "BIS")};
     int baseline = top + 10;
     for (std::string_view caption : captions) {
-        form.beside(caption, x, x + 21, baseline);
+        form.beside(caption, x, x + 23, baseline);
         baseline += 12;
     }
 }

@@ -97,7 +97,7 @@ Canvas drawTab(Argb colour, int pips) {
 Canvas drawUpgradeSlip(std::string_view text, const Shape& sign, int seed) {
     Canvas slip = paperStock(93, 32, kAmber.pale, seed);
     slip.frame(0, 0, 93, 32, kAmber.dark).fill(sign, kAmber.deep);
-    return slip.text(Type::Small, wrapped(Type::Small, text, 58), 33, 5, kAmber.deep);
+    return slip.text(Type::Small, wrapped(Type::Small, text, 56), 33, 5, kAmber.deep);
 }
 
 Shape key(std::string_view legend) {

@@ -33,18 +33,18 @@ Shape octagon(int size, int corner) {
 }
 
 Canvas drawCorvane() {
-    const Shape name = lettering(Type::Tiny, "CORVANE", 20, 25, Align::Centre);
-    const Shape eightSides = octagon(39, 11).border(2);
-    const Shape plate = rect(0, 4, 39, 31).border(2);
-    const Shape road = corvaneRoad(19, 15);
-    const Shape post = rect(6, 9, 4, 13) | rect(4, 21, 8, 2);
-    const Shape boom = rect(10, 12, 25, 5);
+    const Shape name = lettering(Type::Tiny, "CORVANE", 19, 23, Align::Centre);
+    const Shape eightSides = octagon(39, 9).border(2);
+    const Shape plate = rect(0, 3, 39, 31).border(2);
+    const Shape road = corvaneRoad(19, 13);
+    const Shape post = rect(6, 8, 4, 11) | rect(4, 19, 8, 2);
+    const Shape boom = rect(10, 10, 25, 5);
     const Shape lowered = post | boom.border() | boom.striped(1, 1, 8, 4);
-    const Shape raised = rect(9, 16, 4, 6) | rect(7, 21, 8, 2) | line({12, 18}, {29, 8}, 3);
+    const Shape raised = rect(9, 14, 4, 5) | rect(7, 19, 8, 2) | line({12, 17}, {29, 9}, 3);
     return cells(kMinistrySize, kCorvaneInk,
                  {eightSides | road | name, plate | lowered | name,
                   eightSides | upsideDown(road) | name, plate | raised | name,
-                  plate | road | name, eightSides | tessalyDrop(19, 14) | name});
+                  plate | road | name, eightSides | tessalyDrop(19, 12) | name});
 }
 
 Canvas drawTessaly() {
@@ -53,8 +53,8 @@ Canvas drawTessaly() {
     Shape cog = rim;
     for (int degrees = 0; degrees < 360; degrees += 45) cog |= arc(kMiddle, 19, degrees - 10, degrees + 10, 5);
     const Shape drop = tessalyDrop(19, 18);
-    const Shape weir = polygon({{0, 2}, {38, 2}, {28, 36}, {10, 36}}).border(2);
-    const Shape name = lettering(Type::Tiny, "TESSALY", 20, 6, Align::Centre);
+    const Shape weir = polygon({{0, 2}, {38, 2}, {30, 36}, {8, 36}}).border(2);
+    const Shape name = lettering(Type::Tiny, "TESSALY", 19, 6, Align::Centre);
     const Shape water = ripple(11, 16, 17, 8, 1, 2).repeated(3, 0, 6);
     const Shape piles = rect(13, 15, 3, 16).repeated(3, 5, 0);
     return cells(kMinistrySize, kTessalyInk,
