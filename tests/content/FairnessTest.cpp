@@ -20,13 +20,16 @@ void investigate(Shift& shift) {
     std::vector<CorrelationPair> asked;
     while (!shift.engine.wantLeaveEarly) {
         const std::vector<CorrelationPair> pairs = shift.env().autoGetInspectableErrorPairs();
-        const auto next = std::ranges::find_if(pairs, [&](const auto& pair) { return !std::ranges::count(asked, pair); });
+        const auto next =
+            std::ranges::find_if(pairs, [&](const auto& pair) { return !std::ranges::count(asked, pair); });
         if (next == pairs.end()) return;
         asked.push_back(*next);
 
         const std::array paths{next->left, next->right};
-        ASSERT_EQ(shift.env().getFactRelationship(paths[0], paths[1]).kind, FactRelationship::Kind::DISAGREE) << next->toString();
-        ASSERT_TRUE(OpHelper::getRunOps(shift.env().getOpForInvalidFactPaths(paths), "Interrogate")) << next->toString();
+        ASSERT_EQ(shift.env().getFactRelationship(paths[0], paths[1]).kind, FactRelationship::Kind::DISAGREE)
+            << next->toString();
+        ASSERT_TRUE(OpHelper::getRunOps(shift.env().getOpForInvalidFactPaths(paths), "Interrogate"))
+            << next->toString();
         shift.engine.interrogateFactPaths(paths);
         shift.settle();
         shift.useTools();
@@ -43,7 +46,9 @@ void expectProvable(Shift& shift) {
     if (!shift.env().hasErrors()) return;
     EXPECT_FALSE(shift.env().autoGetInspectableErrorPairs().empty());
     EXPECT_NE(shift.env().getCiteText(), shift.env().run.db.lang.text("env_clearforentry"));
-    if (shift.day.hasFeature(Feature::DENIAL_REASON)) { EXPECT_TRUE(shift.engine.getEnabled(EngineAction::DENIALREASON)); }
+    if (shift.day.hasFeature(Feature::DENIAL_REASON)) {
+        EXPECT_TRUE(shift.engine.getEnabled(EngineAction::DENIALREASON));
+    }
 }
 
 TEST(Fairness, EveryFaultOfTheQueueCanBeShownAndEveryErrorOccurs) {
@@ -73,10 +78,18 @@ TEST(Fairness, DoubtsAreLaidToRestAndFaultsAreNot) {
         bool admissibleOnceInvestigated;
     };
     Edition edition;
-    for (const Case& test : std::vector<Case>{{"OUTSIDER", 1, false}, {"LAPSED", 2, false}, {"FORGETFUL", 3, true},
-                                              {"FALSE_TOWN", 5, false}, {"FORGER", 7, false}, {"RESPELLED", 8, true},
-                                              {"FUGITIVE", 11, false}, {"SMUGGLER", 13, false}, {"PUMP_HAND", 15, true},
-                                              {"MOURNER", 17, false}, {"BARGEMAN", 22, false}, {"NEIGHBOUR", 25, false}}) {
+    for (const Case& test : std::vector<Case>{{"OUTSIDER", 1, false},
+                                              {"LAPSED", 2, false},
+                                              {"FORGETFUL", 3, true},
+                                              {"FALSE_TOWN", 5, false},
+                                              {"FORGER", 7, false},
+                                              {"RESPELLED", 8, true},
+                                              {"FUGITIVE", 11, false},
+                                              {"SMUGGLER", 13, false},
+                                              {"PUMP_HAND", 15, true},
+                                              {"MOURNER", 17, false},
+                                              {"BARGEMAN", 22, false},
+                                              {"NEIGHBOUR", 25, false}}) {
         SCOPED_TRACE(test.traveler);
         Shift shift(edition, {test.day});
         shift.receive(test.traveler);
@@ -84,6 +97,18 @@ TEST(Fairness, DoubtsAreLaidToRestAndFaultsAreNot) {
         investigate(shift);
         EXPECT_EQ(shift.env().hasErrors(), !test.admissibleOnceInvestigated);
     }
+}
+
+// If all true dates of birth fell on one day, a forged one would give itself away.
+TEST(Fairness, BirthdaysAreSpreadOverTheYear) {
+    Edition edition;
+    Shift shift(edition, {1});
+    std::set<std::string> birthdays;
+    for (int i = 0; i < 20; ++i) {
+        shift.receive("STRANGER");
+        birthdays.insert(shift.env().getFactValueText("Passport/BirthDate").substr(std::size("1982")));
+    }
+    EXPECT_GT(birthdays.size(), 12u);
 }
 
 TEST(Fairness, EveryRuleInForceIsInTheBook) {

@@ -67,10 +67,16 @@ std::vector<Column> allColumns(const Db& db) {
 }
 
 Shift::Shift(Edition& edition, Column column, int seed)
-    : dayRun_{edition.db, makeStory(edition, column), edition.settings, edition.device.platform->kind,
-              std::make_shared<FaceCycler>(seed), seed},
-      boothRun_{edition.db, dayRun_.storyState, edition.settings, edition.device.layout.shape, dayRun_.faceCycler,
-                std::make_shared<NameCycler>(edition.device.res, seed, nullptr), edition.stats},
+    : dayRun_{edition.db,
+              makeStory(edition, column),
+              edition.settings,
+              edition.device.platform->kind,
+              std::make_shared<FaceCycler>(seed + column.day),
+              seed},
+      boothRun_{edition.db,         dayRun_.storyState,
+                edition.settings,   edition.device.layout.shape,
+                dayRun_.faceCycler, std::make_shared<NameCycler>(edition.device.res, seed + column.day, nullptr),
+                edition.stats},
       day(dayRun_, column.day, makeRun(edition, column, seed)),
       engine(boothRun_, day) {
     engine.start();
@@ -79,15 +85,16 @@ Shift::Shift(Edition& edition, Column column, int seed)
 void Shift::receive(const std::string& travelerId) {
     day.makeTravelerTest({travelerId});
     using enum EngineEvent;
-    for (EngineEvent event :
-         {WORKING_FINISH, EMPTY_START, ENTERING_START, ENTERING_FINISH, WELCOMING_START, WORKING_START, WORKING_INTRO}) {
+    for (EngineEvent event : {WORKING_FINISH, EMPTY_START, ENTERING_START, ENTERING_FINISH, WELCOMING_START,
+                              WORKING_START, WORKING_INTRO}) {
         engine.handleEvent(event);
     }
     settle();
 }
 
 void Shift::settle() {
-    while (engine.applyNextQuedOp(++time_)) {}
+    while (engine.applyNextQuedOp(++time_)) {
+    }
 }
 
 void Shift::useTools() {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Digest.h"
 #include "app/GregorianDate.h"
 #include "app/Num.h"
 #include "app/Rand.h"
@@ -170,7 +171,10 @@ double Traveler::durationInMonths() const {
 }
 
 double Traveler::getBirthDate(double nowDate) const {
-    return GregorianDate(nowDate).afterYears(-face->meta->age).julianDay;
+    // Ages are whole years, which alone would make today everyone's birthday. The number spreads them without a draw.
+    constexpr uint32_t kDaysInYear = 365;
+    const uint32_t daysSinceBirthday = Digest::crc32(idNumber) % kDaysInYear;
+    return GregorianDate(nowDate).afterYears(-face->meta->age).julianDay - daysSinceBirthday;
 }
 
 bool Traveler::canGivePaper(std::string_view paperId) const {
