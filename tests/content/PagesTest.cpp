@@ -61,7 +61,8 @@ private:
                 complaints_.insert(fmt::format("{}: \"{}\" {}", name, text->text(), fault));
             };
             const Rect ink = inkOf(*text);
-            if (ink.x < 1 || ink.y < 0 || ink.x + ink.w >= sheet.w - 1 || ink.y + ink.h >= sheet.h) complain("leaves the page");
+            if (ink.x < 1 || ink.y < 0 || ink.x + ink.w >= sheet.w - 1 || ink.y + ink.h >= sheet.h)
+                complain("leaves the page");
             if (text->hyphenated()) complain("has a word cut in two");
             for (std::size_t pos = 0; pos < text->text().size();) {
                 const char32_t letter = StringUtil::nextCodePoint(text->text(), pos);
@@ -92,7 +93,8 @@ TEST(Pages, WhatLiesOnTheDeskEachMorningFits) {
         Proofreader proofreader(edition);
         for (Column column : allColumns(edition.db)) {
             Shift shift(edition, column);
-            for (const EnginePaper& paper : shift.engine.enginePapers()) proofreader.read(shift.env(), paper, " " + column.name());
+            for (const EnginePaper& paper : shift.engine.enginePapers())
+                proofreader.read(shift.env(), paper, " " + column.name());
         }
         EXPECT_THAT(proofreader.complaints(), testing::IsEmpty());
     });
@@ -164,10 +166,13 @@ TEST(Pages, TheFirstBulletinSuitsThePhoneTutorial) {
     for (int turned = 0, index = 0; turned < 3; ++turned, index = nav.getNextPageIndex(index)) {
         const PaperInnerVisuals page(shift.env(), bulletin, 0, index);
         const Point tap(page.backgroundImage->width() / 2 + 70, page.backgroundImage->height() / 2 + 91);
-        EXPECT_TRUE(std::ranges::any_of(page.visuals, [&](const auto& visual) {
-            return PaperInnerVisuals::getMarkFromName(bulletin, index, visual->name)->link == "#next" &&
-                   visual->hitRect().contains(tap);
-        })) << "page " << index;
+        EXPECT_TRUE(std::ranges::any_of(
+            page.visuals,
+            [&](const auto& visual) {
+                return PaperInnerVisuals::getMarkFromName(bulletin, index, visual->name)->link == "#next" &&
+                       visual->hitRect().contains(tap);
+            }))
+            << "page " << index;
     }
 }
 

@@ -34,7 +34,8 @@ protected:
     void needEnding(const std::string& id) { need(std::ranges::count(db.endLib.getEndIds(), id) > 0, "ending", id); }
     void needSound(const std::string& id) { need(sounds_.get(id), "sound", id); }
     void needSpeechesIn(const std::string& line) {
-        for (const auto& match : Pattern(R"(\$([^{ ][^ ]*))").findAll(line)) need(db.speechLib.getResponse(match[1]), "speech", match[1]);
+        for (const auto& match : Pattern(R"(\$([^{ ][^ ]*))").findAll(line))
+            need(db.speechLib.getResponse(match[1]), "speech", match[1]);
     }
 
     void checkCommand(const std::string& command, const std::string& argument) {
@@ -74,7 +75,8 @@ protected:
 
     void checkMark(const PaperDef& paper, const Mark& mark) {
         if (mark.type == MarkType::TEXT) need(db.fontLib.getAll().contains(mark.fontName), "font", mark.fontName);
-        if (mark.type == MarkType::IMAGE && !mark.getFactId() && !mark.imageName.starts_with("BLANK:")) needPaperPicture(mark.imageName);
+        if (mark.type == MarkType::IMAGE && !mark.getFactId() && !mark.imageName.starts_with("BLANK:"))
+            needPaperPicture(mark.imageName);
         if (mark.link && !mark.link->starts_with('#')) {
             for (const std::string& page : StringUtil::splitAndTrim(*mark.link, ",")) {
                 need(paper.findPageIndex(page) >= 0, "page of " + paper.id, page);
@@ -100,7 +102,8 @@ TEST_F(References, OfScriptsAndSpeechesHold) {
     for (const auto& [id, response] : db.speechLib.responses()) {
         for (const Response::Say& say : response.says) needSpeechesIn(say.text);
     }
-    for (const char* id : {"default", "ask-detain", "detain", "ask-search"}) need(db.speechLib.getResponse(id), "speech", id);
+    for (const char* id : {"default", "ask-detain", "detain", "ask-search"})
+        need(db.speechLib.getResponse(id), "speech", id);
 }
 
 TEST_F(References, OfTheDayTablesHold) {
@@ -111,12 +114,14 @@ TEST_F(References, OfTheDayTablesHold) {
         for (const std::string& id : shift.day.extraPaperIds) needPaper(id);
         for (const std::string& id : shift.day.nightEventIds) needNightEvent(id);
         for (const std::string& id : db.dayLib.getNewsIds(column.day)) needNews(id);
-        for (const std::string& id : shift.day.extraBulletinPageIds) need(bulletin.findPageIndex(id) >= 0, "bulletin page", id);
+        for (const std::string& id : shift.day.extraBulletinPageIds)
+            need(bulletin.findPageIndex(id) >= 0, "bulletin page", id);
         for (std::size_t i = 0; i < shift.day.bulletin.size(); ++i) {
             const std::string page = "notice" + std::to_string(i);
             need(bulletin.findPageIndex(page) >= 0, "bulletin page", page);
         }
-        if (const auto& id = shift.day.confiscationId) need(db.factLib.getConfiscationWhen(*id).has_value(), "confiscation", *id);
+        if (const auto& id = shift.day.confiscationId)
+            need(db.factLib.getConfiscationWhen(*id).has_value(), "confiscation", *id);
     }
 }
 
@@ -125,13 +130,15 @@ TEST_F(References, OfPapersHold) {
         needPaperPicture(paper.outerImageName);
         if (paper.mountImageName) needPaperPicture(*paper.mountImageName);
         if (paper.tradeForPaperId) needPaper(*paper.tradeForPaperId);
-        if (const auto line = db.factLib.getPaperSayTrade(paper.id)) need(db.speechLib.getResponse(*line), "speech", *line);
+        if (const auto line = db.factLib.getPaperSayTrade(paper.id))
+            need(db.speechLib.getResponse(*line), "speech", *line);
         const SoundsDef& set = *paper.sounds;
         for (const auto& sound : {set.dragStart, set.dragStop, set.drop, set.toTop, set.turnPage}) {
             if (sound) needSound(*sound);
         }
         for (const PageDef& page : paper.pages) {
-            for (const auto& name : {page.defaultInnerImageName, page.portraitWideInnerImageName, page.portraitThinInnerImageName}) {
+            for (const auto& name :
+                 {page.defaultInnerImageName, page.portraitWideInnerImageName, page.portraitThinInnerImageName}) {
                 needPaperPicture(name);
             }
             for (const Mark& mark : page.marks) checkMark(paper, mark);
@@ -139,7 +146,8 @@ TEST_F(References, OfPapersHold) {
     }
     for (const FactGroup& group : db.factLib.getFactGroups("Vesk")) {
         for (const FactGroupPath& member : group.paths) {
-            for (const std::string& path : {member.path, member.proxiedPath()}) need(db.factLib.hasFact(path), "fact", path);
+            for (const std::string& path : {member.path, member.proxiedPath()})
+                need(db.factLib.hasFact(path), "fact", path);
         }
     }
 }

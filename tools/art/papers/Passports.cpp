@@ -38,7 +38,12 @@ std::string_view passportWord() {
 }
 
 const std::array<Design, 7> kDesigns{{
-    {"Kalvoria", 0xFFC9D2B8, 0xFF5F806A, 2, Side::Left, {Row::Nation, Row::Name, Row::Details, Row::Number},
+    {"Kalvoria",
+     0xFFC9D2B8,
+     0xFF5F806A,
+     2,
+     Side::Left,
+     {Row::Nation, Row::Name, Row::Details, Row::Number},
      [](Canvas& page, Argb pale) { page.fill(ripple(3, 7, 124, 14, 1.4).repeated(11, 0, 6), pale); },
      [](Canvas& page, Box row, Argb colour) { page.rect(row, colour); },
      [](Canvas& cover, const Arms& arms) {
@@ -46,7 +51,12 @@ const std::array<Design, 7> kDesigns{{
          cover.text(Type::Small, "KALVORIA", 31, 59, 0xFFC9D2B8, Align::Centre);
          cover.text(Type::Tiny, passportWord(), 31, 69, 0xFF92AB8E, Align::Centre);
      }},
-    {"Dunmarsk", 0xFFDCCBA2, 0xFF8C6E48, 1, Side::Right, {Row::Name, Row::Details, Row::Number, Row::Nation},
+    {"Dunmarsk",
+     0xFFDCCBA2,
+     0xFF8C6E48,
+     1,
+     Side::Right,
+     {Row::Name, Row::Details, Row::Number, Row::Nation},
      [](Canvas& page, Argb pale) {
          for (int x = 6; x < 124; x += 5) {
              const int top = 40 + static_cast<int>(noise(x, 0, 3) * 20);
@@ -59,11 +69,19 @@ const std::array<Design, 7> kDesigns{{
      },
      [](Canvas& cover, const Arms& arms) {
          cover.rect(1, 1, 9, 78, 0xFF3E2C22).fill(rect(4, 6, 2, 4).repeated(9, 0, 8), 0xFFA88963);
-         cover.fill(ellipse(13, 7, 43, 52), 0xFFDCCBA2).fill(arms.device(35, 31, 2) & ellipse(13, 7, 43, 52), 0xFF3E2C22);
+         cover.fill(ellipse(13, 7, 43, 52), 0xFFDCCBA2)
+             .fill(arms.device(35, 31, 2) & ellipse(13, 7, 43, 52), 0xFF3E2C22);
          cover.text(Type::Small, "DUNMARSK", 35, 66, 0xFFDCCBA2, Align::Centre);
      }},
-    {"Vesk", 0xFFDAD9AC, 0xFF767C48, 0, Side::Right, {Row::Nation, Row::Number, Row::Details, Row::Name},
-     [](Canvas& page, Argb pale) { page.fill(polyline({{3, 9}, {9, 3}, {15, 9}}).repeated(10, 12, 0).repeated(8, 0, 9), pale); },
+    {"Vesk",
+     0xFFDAD9AC,
+     0xFF767C48,
+     0,
+     Side::Right,
+     {Row::Nation, Row::Number, Row::Details, Row::Name},
+     [](Canvas& page, Argb pale) {
+         page.fill(polyline({{3, 9}, {9, 3}, {15, 9}}).repeated(10, 12, 0).repeated(8, 0, 9), pale);
+     },
      [](Canvas& page, Box row, Argb colour) {
          const int foot = row.bottom() - 3;
          page.fill(polygon({{6, foot}, {10, row.y + 2}, {14, foot}}).repeated(4, 10, 0).symmetric(64.5), colour);
@@ -72,14 +90,26 @@ const std::array<Design, 7> kDesigns{{
          cover.fill(polygon({{1, 78}, {6, 68}, {11, 78}}).repeated(5, 12, 0) | arms.device(30, 45, 2), 0xFF2C321C);
          cover.text(Type::TallBold, "VESK", 30, 9, 0xFFE6E5BC, Align::Centre);
      }},
-    {"Trevany", 0xFFE6D3CB, 0xFF946B80, 7, Side::Left, {Row::Number, Row::Name, Row::Details, Row::Nation},
-     [](Canvas& page, Argb pale) { page.fill(ring({10, 10}, 8).repeated(11, 11, 0).repeated(6, 0, 11), pale); },
+    {"Trevany",
+     0xFFE6D3CB,
+     0xFF946B80,
+     7,
+     Side::Left,
+     {Row::Number, Row::Name, Row::Details, Row::Nation},
+     [](Canvas& page, Argb pale) {
+         page.fill(ring({10, 10}, 8).repeated(11, 11, 0).repeated(6, 0, 11), pale);
+     },
      [](Canvas& page, Box row, Argb colour) { page.fill(roundRect(18, row.y, 94, row.h, 6), colour); },
      [](Canvas& cover, const Arms& arms) {
          cover.fill(roundRect(4, 4, 52, 72, 6).border(2) | arms.device(30, 31, 2), 0xFFE0B04E);
          cover.text(Type::Small, "TREVANY", 30, 59, 0xFFF3DC96, Align::Centre);
      }},
-    {"Hollmark", 0xFFE0E6E4, 0xFF66808F, 2, Side::Left, {Row::Nation, Row::Details, Row::Name, Row::Number},
+    {"Hollmark",
+     0xFFE0E6E4,
+     0xFF66808F,
+     2,
+     Side::Left,
+     {Row::Nation, Row::Details, Row::Name, Row::Number},
      [](Canvas& page, Argb pale) {
          const Shape ridge = polyline({{3, 34}, {22, 12}, {38, 27}, {70, 5}, {96, 30}, {108, 20}, {126, 36}});
          page.fill(ridge.repeated(6, 0, 7), pale);
@@ -93,7 +123,12 @@ const std::array<Design, 7> kDesigns{{
          cover.fill(arms.device(30, 41, 2), 0xFF2B3850);
          cover.text(Type::Small, "HOLLMARK", 30, 66, 0xFF1A2130, Align::Centre);
      }},
-    {"Sadrin", 0xFFEBD6A8, 0xFFA8703C, 4, Side::Right, {Row::Nation, Row::Name, Row::Number, Row::Details},
+    {"Sadrin",
+     0xFFEBD6A8,
+     0xFFA8703C,
+     4,
+     Side::Right,
+     {Row::Nation, Row::Name, Row::Number, Row::Details},
      [](Canvas& page, Argb pale) {
          for (int degrees = -84; degrees <= 84; degrees += 12) {
              page.fill(line({65, kFold}, polar({65, kFold}, 100, degrees)) & rect(kUpperLeaf), pale);
@@ -103,11 +138,19 @@ const std::array<Design, 7> kDesigns{{
          page.fill(star({11, row.centreY()}, 4, 4, 2.6).repeated(3, 11, 0).symmetric(64.5), colour);
      },
      [](Canvas& cover, const Arms& arms) {
-         cover.fill(star({30, 32}, 4, 28, 20), 0xFFEBD6A8).fill(arms.device(30, 30, 2) & star({30, 32}, 4, 28, 20), 0xFF8A3A22);
+         cover.fill(star({30, 32}, 4, 28, 20), 0xFFEBD6A8)
+             .fill(arms.device(30, 30, 2) & star({30, 32}, 4, 28, 20), 0xFF8A3A22);
          cover.text(Type::RegularBold, "SADRIN", 30, 66, 0xFF4A2A18, Align::Centre);
      }},
-    {"UnitedPalvane", 0xFFCBD3DA, 0xFF5E7090, 3, Side::Left, {Row::Name, Row::Number, Row::Details, Row::Nation},
-     [](Canvas& page, Argb pale) { page.fill(rect(kUpperLeaf).striped(1, 1, 9) | rect(kUpperLeaf).striped(1, -1, 9), pale); },
+    {"UnitedPalvane",
+     0xFFCBD3DA,
+     0xFF5E7090,
+     3,
+     Side::Left,
+     {Row::Name, Row::Number, Row::Details, Row::Nation},
+     [](Canvas& page, Argb pale) {
+         page.fill(rect(kUpperLeaf).striped(1, 1, 9) | rect(kUpperLeaf).striped(1, -1, 9), pale);
+     },
      [](Canvas& page, Box row, Argb colour) { page.rect(row.x, row.y, row.w, row.h + 2, colour); },
      [](Canvas& cover, const Arms& arms) {
          cover.rect(1, 52, 58, 3, 0xFFB06F42).rect(1, 55, 58, 3, 0xFFEFEDDC).rect(1, 58, 58, 3, 0xFF5F806A);

@@ -80,7 +80,8 @@ Canvas drawRoadWarrantClosed() {
 
 /// A rowing boat on the water, and under it the tip of a steeple.
 Shape boatOverSteeple(int x, int y) {
-    const Shape boat = polygon({{-21, -4}, {-5, -4}, {-8, -1}, {-18, -1}}) | rect(-14, -9, 3, 5) | disc({-13, -11}, 1.4);
+    const Shape boat =
+        polygon({{-21, -4}, {-5, -4}, {-8, -1}, {-18, -1}}) | rect(-14, -9, 3, 5) | disc({-13, -11}, 1.4);
     const Shape steeple = polygon({{10, 8}, {14, 20}, {6, 20}}) | rect(10, 3, 1, 6) | rect(8, 5, 5, 1);
     return (boat | line({-11, -6}, {-3, 2}) | steeple | ripple(-26, 0, 53, 7, 0.6)).moved(x, y);
 }
@@ -106,8 +107,8 @@ Canvas drawGravePassClosed() {
 Canvas drawTag(int width, int height, int shoulder, double hole) {
     const int right = width - 1;
     const Pt eye{right / 2.0, shoulder * 0.6};
-    const Shape tag =
-        polygon({{shoulder, 0}, {right - shoulder, 0}, {right, shoulder}, {right, height - 1}, {0, height - 1}, {0, shoulder}});
+    const Shape tag = polygon(
+        {{shoulder, 0}, {right - shoulder, 0}, {right, shoulder}, {right, height - 1}, {0, height - 1}, {0, shoulder}});
     Canvas sheet = paperStock(width, height, tag, kTagStock, 4);
     return sheet.fill(disc(eye, hole + 3), kTagInk).fill(disc(eye, hole), kClear);
 }
@@ -120,7 +121,8 @@ Canvas drawCrewDocket() {
     form.value(8, 54);
     form.below(tr("TRADE", "GEWERK"), 8, 82, 84);
     form.below(tr("HIRED UNTIL", "GEHEUERT BIS"), 8, 103, 84);
-    form.page.fill(ring({23, 128}, 11, 2) | rect(22, 118, 3, 21) | rect(13, 127, 21, 3) | rect(20, 139, 7, 6) | rect(8, 145, 31, 6),
+    form.page.fill(ring({23, 128}, 11, 2) | rect(22, 118, 3, 21) | rect(13, 127, 21, 3) | rect(20, 139, 7, 6) |
+                       rect(8, 145, 31, 6),
                    mix(kTagStock, kTagInk, 0.4));
     form.sealPlace({47, 111, 46, 44});
     form.page.tint(disc({88, 46}, 9).frayed(3, 4).dithered(0.5), kSoot, 0.14);
@@ -133,7 +135,8 @@ Canvas drawCrewDocketClosed() {
 }
 
 Shape rosette(int x, int y, int radius) {
-    const Shape tail = polygon({{x - 1, y}, {x - radius, y + radius * 2.4}, {x - radius / 2, y + radius * 2}, {x - 1, y + radius * 2.4}});
+    const Shape tail = polygon(
+        {{x - 1, y}, {x - radius, y + radius * 2.4}, {x - radius / 2, y + radius * 2}, {x - 1, y + radius * 2.4}});
     return star({x, y}, 12, radius, radius - 2) | tail.symmetric(x);
 }
 
@@ -167,7 +170,8 @@ Canvas drawRiverLetterClosed() {
 void paintLifebuoy(Canvas& page, Pt centre, int radius) {
     const int width = radius / 2;
     page.fill(ring(centre, radius, width), kPaper.pale, kOilclothInk);
-    for (int degrees = 25; degrees < 360; degrees += 90) page.fill(arc(centre, radius, degrees, degrees + 40, width), kBarrierRed);
+    for (int degrees = 25; degrees < 360; degrees += 90)
+        page.fill(arc(centre, radius, degrees, degrees + 40, width), kBarrierRed);
 }
 
 Canvas drawOilcloth(int width, int height, int radius) {
@@ -203,7 +207,8 @@ void paintParcel(Canvas& page, Box map, int width) {
     const auto at = [&](double x, double y) { return Pt{map.x + x * map.w, map.y + y * map.h}; };
     const Shape hedges = polyline({at(0, 0.35), at(0.4, 0.45), at(1, 0.2)}, width) |
                          polyline({at(0.3, 0), at(0.4, 0.45), at(0.3, 1)}, width) |
-                         polyline({at(0.7, 0), at(0.72, 0.7), at(1, 0.8)}, width) | line(at(0.35, 0.75), at(0.72, 0.7), width);
+                         polyline({at(0.7, 0), at(0.72, 0.7), at(1, 0.8)}, width) |
+                         line(at(0.35, 0.75), at(0.72, 0.7), width);
     const Shape lake = blob({at(-0.2, 0.5), at(0.3, 0.2), at(0.8, 0.4), at(1.1, 1.1), at(0, 1.2)}) & rect(map);
     page.fill(lake.striped(0, 1, 2 * width, width), 0xFF8FB0AE).fill(hedges & rect(map), kSurveyInk);
     page.frame(map.x, map.y, map.w, map.h, kSurveyInk, width);

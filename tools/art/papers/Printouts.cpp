@@ -43,7 +43,8 @@ Canvas drawWireClosed() {
 Canvas drawPrintCard() {
     Form form(paperStock(130, 58, roundRect(0, 0, 130, 58, 2), kCardStock, 12), kSteel.mid);
     form.page.rect(1, 1, 128, 11, kSteel.mid);
-    form.page.text(Type::Small, tr("RIGHT HAND. PRESS FIRMLY.", "RECHTE HAND. FEST DRÜCKEN."), 65, 3, kCardStock, Align::Centre);
+    form.page.text(Type::Small, tr("RIGHT HAND. PRESS FIRMLY.", "RECHTE HAND. FEST DRÜCKEN."), 65, 3, kCardStock,
+                   Align::Centre);
     form.page.fill(rect(5, 50, 22, 1).repeated(5, 24, 0), kSteel.light);
     for (int finger = 0; finger < 5; ++finger) {
         form.page.text(Type::Tiny, std::to_string(finger + 1), 15 + 24 * finger, 52, kSteel.light);
@@ -81,13 +82,16 @@ Canvas drawSeizureSlip() {
     form.below(tr("IN PLACE OF THE PASSPORT OF", "ANSTELLE DES PASSES VON"), 7, 104, 116);
     form.beside(tr("NUMBER", "NUMMER"), 7, 42, 119);
     form.beside(tr("HELD ON", "SEIT"), 7, 42, 130);
-    form.page.text(Type::Tiny, tr("NOT VALID FOR LEAVING", "GILT NICHT ZUR AUSREISE"), 65, 137, kSlipInk, Align::Centre);
+    form.page.text(Type::Tiny, tr("NOT VALID FOR LEAVING", "GILT NICHT ZUR AUSREISE"), 65, 137, kSlipInk,
+                   Align::Centre);
     return form.finish();
 }
 
 Canvas drawSeizureSlipClosed() {
     Canvas closed = paperStock(58, 68, tornOff(58, 68, 4), kSlipStock, 14);
-    return closed.frame(6, 8, 46, 22, kSlipInk, 2).rect(0, 34, 58, 8, kSlipInk).fill(smallPrint({6, 46, 46, 14}, 6, 2, 14), kSlipInk);
+    return closed.frame(6, 8, 46, 22, kSlipInk, 2)
+        .rect(0, 34, 58, 8, kSlipInk)
+        .fill(smallPrint({6, 46, 46, 14}, 6, 2, 14), kSlipInk);
 }
 
 Canvas drawCitation() {
@@ -103,7 +107,9 @@ Canvas drawCitation() {
 
 Canvas drawCitationClosed() {
     Canvas closed = paperStock(72, 42, tornOff(72, 42, 4), kCitationStock, 15);
-    return closed.rect(6, 8, 28, 4, kStampRed.dark).rect(0, 28, 72, 6, kStampRed.dark).fill(smallPrint({6, 16, 60, 8}, 4, 2, 15), kPaper.dark);
+    return closed.rect(6, 8, 28, 4, kStampRed.dark)
+        .rect(0, 28, 72, 6, kStampRed.dark)
+        .fill(smallPrint({6, 16, 60, 8}, 4, 2, 15), kPaper.dark);
 }
 
 /// The label sits at the top, where it shows when envelopes lie one over another.
@@ -145,7 +151,8 @@ Canvas drawTranscriptDocked() {
 
 Canvas drawTranscriptArrow() {
     Canvas button(22, 11);
-    return button.fill(roundRect(0, 0, 22, 11, 2), kInk).fill(polygon({{12, 2}, {16, 5}, {12, 8}}) | rect(6, 4, 7, 3), kTranscriptStock);
+    return button.fill(roundRect(0, 0, 22, 11, 2), kInk)
+        .fill(polygon({{12, 2}, {16, 5}, {12, 8}}) | rect(6, 4, 7, 3), kTranscriptStock);
 }
 
 const Exhibit kExhibit([](Gallery& gallery) {

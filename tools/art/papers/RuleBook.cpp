@@ -33,9 +33,11 @@ Canvas drawFrontispiece() {
     Canvas book = drawSpread();
     book.frame(15, 10, 93, 138, kPrint).frame(17, 12, 89, 134, kLeafEdge);
     book.text(Type::TallBold, tr("RULE BOOK", "DIENSTBUCH"), 61, 22, kPrint, Align::Centre);
-    book.text(Type::Small, tr("for the crossing at\nKestrova", "für den Übergang\nKestrova"), 61, 39, kPrint, Align::Centre);
+    book.text(Type::Small, tr("for the crossing at\nKestrova", "für den Übergang\nKestrova"), 61, 39, kPrint,
+              Align::Centre);
     book.fill(armsOf("Kalvoria").device(61, 82, 2), kRiver.mid);
-    book.text(Type::Tiny, tr("MINISTRY OF CORVANE\nFIRST EDITION 1982", "MINISTERIUM CORVANE\nERSTE AUFLAGE 1982"), 61, 112, kLeafEdge, Align::Centre);
+    book.text(Type::Tiny, tr("MINISTRY OF CORVANE\nFIRST EDITION 1982", "MINISTERIUM CORVANE\nERSTE AUFLAGE 1982"), 61,
+              112, kLeafEdge, Align::Centre);
     book.text(Type::Tiny, tr("KEEP DRY", "TROCKEN HALTEN"), 61, 134, kPrint, Align::Centre);
     book.tint(ring({205, 128}, 15, 2).frayed(1, 22), kWood.mid, 0.16);
     return book.hline(142, 22, 83, kLeafEdge);
@@ -63,9 +65,11 @@ Canvas drawMap() {
         const std::string initial(arms.nation.substr(0, 1));
         book.rect(138, legendY, 10, 10, wash).frame(138, legendY, 10, 10, kPrint);
         book.text(Type::Tiny, initial, 143, legendY + 3, kPrint, Align::Centre);
-        book.text(Type::RegularBold, initial, static_cast<int>(kCapitals[i].x) + (i < 2 ? 12 : 0), static_cast<int>(kCapitals[i].y) - 3, kSoot, Align::Centre);
+        book.text(Type::RegularBold, initial, static_cast<int>(kCapitals[i].x) + (i < 2 ? 12 : 0),
+                  static_cast<int>(kCapitals[i].y) - 3, kSoot, Align::Centre);
     }
-    const Shape river = stroke({{58, 12}, {62, 30}, {54, 46}, {58, 68}, {56, 86}, {68, 104}, {58, 120}, {56, 134}}, 1, 2, 4);
+    const Shape river =
+        stroke({{58, 12}, {62, 30}, {54, 46}, {58, 68}, {56, 86}, {68, 104}, {58, 120}, {56, 134}}, 1, 2, 4);
     const Shape reservoir = blob({{55, 44}, {61, 54}, {64, 66}, {51, 66}, {48, 54}});
     const Shape sea = blob({{0, 128}, {30, 133}, {56, 128}, {84, 134}, {120, 126}, {120, 160}, {0, 160}});
     book.fill((river | reservoir | sea) & chart, 0xFFBCD8DC, 0xFF4F7488);
@@ -101,20 +105,25 @@ Canvas drawUpgradeSlip(std::string_view text, const Shape& sign, int seed) {
 }
 
 Shape key(std::string_view legend) {
-    return roundRect(3, 9, 27, 14, 2).border() | rect(4, 21, 25, 2) | lettering(Type::Tiny, legend, 17, 13, Align::Centre);
+    return roundRect(3, 9, 27, 14, 2).border() | rect(4, 21, 25, 2) |
+           lettering(Type::Tiny, legend, 17, 13, Align::Centre);
 }
 
 Canvas drawUpgrade(int number) {
     const Shape finger = roundRect(0, 0, 7, 20, 3).border() | ring({3, 3}, 6).where([](int, int y) { return y < 3; });
     switch (number) {
-        case 0: return drawUpgradeSlip(tr("Starts and ends an inspection.", "Beginnt und beendet das Prüfen."), key(tr("SPACE", "LEER")), 30);
+        case 0:
+            return drawUpgradeSlip(tr("Starts and ends an inspection.", "Beginnt und beendet das Prüfen."),
+                                   key(tr("SPACE", "LEER")), 30);
         case 1: return drawUpgradeSlip(tr("Brings out the stamps.", "Holt die Stempel hervor."), key("TAB"), 31);
         case 2:
             return drawUpgradeSlip(tr("Tabs lead to each part of this book.", "Reiter führen zu jedem Teil des Buchs."),
                                    rect(6, 6, 17, 21).border() | rect(23, 8, 4, 4).repeated(3, 0, 6), 32);
         case 3:
             return drawUpgradeSlip(tr("Double-click an entry to inspect it.", "Doppelklick prüft einen Eintrag."),
-                                   roundRect(9, 6, 15, 21, 6).border() | (roundRect(9, 6, 15, 21, 6) & rect(9, 6, 8, 9)) | rect(9, 15, 15, 1), 33);
+                                   roundRect(9, 6, 15, 21, 6).border() |
+                                       (roundRect(9, 6, 15, 21, 6) & rect(9, 6, 8, 9)) | rect(9, 15, 15, 1),
+                                   33);
         default:
             return drawUpgradeSlip(tr("Move a paper with each finger.", "Jeder Finger bewegt ein Papier."),
                                    finger.moved(7, 9) | finger.moved(20, 7), 34);

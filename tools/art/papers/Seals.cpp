@@ -42,9 +42,8 @@ Canvas drawCorvane() {
     const Shape lowered = post | boom.border() | boom.striped(1, 1, 8, 4);
     const Shape raised = rect(9, 14, 4, 5) | rect(7, 19, 8, 2) | line({12, 17}, {29, 9}, 3);
     return cells(kMinistrySize, kCorvaneInk,
-                 {eightSides | road | name, plate | lowered | name,
-                  eightSides | upsideDown(road) | name, plate | raised | name,
-                  plate | road | name, eightSides | tessalyDrop(19, 12) | name});
+                 {eightSides | road | name, plate | lowered | name, eightSides | upsideDown(road) | name,
+                  plate | raised | name, plate | road | name, eightSides | tessalyDrop(19, 12) | name});
 }
 
 Canvas drawTessaly() {
@@ -58,8 +57,7 @@ Canvas drawTessaly() {
     const Shape water = ripple(11, 16, 17, 8, 1, 2).repeated(3, 0, 6);
     const Shape piles = rect(13, 15, 3, 16).repeated(3, 5, 0);
     return cells(kMinistrySize, kTessalyInk,
-                 {cog | drop, weir | name | water,
-                  ring(kMiddle, 18, 3) | drop, weir | name | piles,
+                 {cog | drop, weir | name | water, ring(kMiddle, 18, 3) | drop, weir | name | piles,
                   cog | upsideDown(drop), rect(1, 2, 37, 35).border(2) | name | water});
 }
 

@@ -19,7 +19,8 @@ void arrow(Canvas& scene, Pt from, Pt to) {
     const double length = std::hypot(to.x - from.x, to.y - from.y);
     const Pt along = (to - from) * (4 / length);
     const Pt across{-along.y, along.x};
-    scene.fill(line(from, to - along, 2) | polygon({to, to - along + across, to - along - across}), kAmber.light, kLine);
+    scene.fill(line(from, to - along, 2) | polygon({to, to - along + across, to - along - across}), kAmber.light,
+               kLine);
 }
 
 void sheet(Canvas& scene, Box box, Argb colour = kPaper.pale) {
@@ -28,9 +29,12 @@ void sheet(Canvas& scene, Box box, Argb colour = kPaper.pale) {
 
 /// Open, 20 by 28.
 void passport(Canvas& scene, int x, int y) {
-    scene.fill(rect(x, y, 20, 28), kRiver.mid, kLine).rect(x + 1, y + 1, 18, 26, kPaper.light).hline(x + 1, y + 13, 18, kPaper.dark);
+    scene.fill(rect(x, y, 20, 28), kRiver.mid, kLine)
+        .rect(x + 1, y + 1, 18, 26, kPaper.light)
+        .hline(x + 1, y + 13, 18, kPaper.dark);
     scene.fill(dashedFrame({x + 3, y + 3, 14, 8}), kPaper.deep).rect(x + 2, y + 16, 7, 9, kPaper.dark);
-    scene.fill(disc({x + 5, y + 19}, 1.6) | rect(x + 3, y + 22, 5, 3) | rect(x + 11, y + 17, 6, 1).repeated(3, 0, 3), kInk);
+    scene.fill(disc({x + 5, y + 19}, 1.6) | rect(x + 3, y + 22, 5, 3) | rect(x + 11, y + 17, 6, 1).repeated(3, 0, 3),
+               kInk);
 }
 
 void closedPassport(Canvas& scene, int x, int y) {
@@ -39,21 +43,25 @@ void closedPassport(Canvas& scene, int x, int y) {
 
 /// Open, 28 by 19.
 void book(Canvas& scene, int x, int y) {
-    scene.fill(rect(x, y, 28, 19), kRust.dark, kLine).rect(x + 1, y + 1, 26, 17, kPaper.pale).vline(x + 14, y + 1, 17, kPaper.dark);
+    scene.fill(rect(x, y, 28, 19), kRust.dark, kLine)
+        .rect(x + 1, y + 1, 26, 17, kPaper.pale)
+        .vline(x + 14, y + 1, 17, kPaper.dark);
     scene.fill(rect(x + 3, y + 4, 9, 1).repeated(4, 0, 3).repeated(2, 13, 0), kPaper.deep);
 }
 
 /// A traveller behind the counter, 24 by 28.
 void window(Canvas& scene, int x, int y) {
     scene.fill(rect(x, y, 24, 28), kSteel.dark, kLine);
-    scene.fill(ellipse(x + 3, y + 15, 18, 16) & rect(x, y, 24, 22), kRust.mid).fill(ellipse(x + 7, y + 4, 10, 13), kSkin.light);
+    scene.fill(ellipse(x + 3, y + 15, 18, 16) & rect(x, y, 24, 22), kRust.mid)
+        .fill(ellipse(x + 7, y + 4, 10, 13), kSkin.light);
     scene.fill(roundRect(x + 6, y + 3, 12, 4, 1), kWood.dark).dot(x + 10, y + 10, kLine).dot(x + 13, y + 10, kLine);
     scene.hline(x + 11, y + 14, 2, kSkin.dark).rect(x, y + 22, 24, 6, kWood.pale);
 }
 
 /// 13 by 17.
 void stamp(Canvas& scene, int x, int y, Argb colour) {
-    scene.fill(disc({x + 6, y + 3}, 3.2) | rect(x + 5, y + 5, 3, 6), kWood.light, kLine).fill(rect(x, y + 11, 13, 6), colour, kLine);
+    scene.fill(disc({x + 6, y + 3}, 3.2) | rect(x + 5, y + 5, 3, 6), kWood.light, kLine)
+        .fill(rect(x, y + 11, 13, 6), colour, kLine);
 }
 
 void select(Canvas& scene, Box box) {
@@ -84,8 +92,12 @@ void prints(Canvas& scene, int x, int y) {
 
 Canvas callNext() {
     Canvas scene = blank();
-    scene.rect(0, 38, kWidth, 6, kConcrete.mid).fill(rect(28, 21, 22, 18), kConcrete.pale, kLine).rect(26, 19, 26, 3, kRiver.dark);
-    scene.rect(31, 25, 9, 6, kAmber.light).rect(40, 13, 2, 6, kLine).fill(polygon({{32, 5}, {42, 9}, {42, 11}, {32, 15}}), kSnow.light, kLine);
+    scene.rect(0, 38, kWidth, 6, kConcrete.mid)
+        .fill(rect(28, 21, 22, 18), kConcrete.pale, kLine)
+        .rect(26, 19, 26, 3, kRiver.dark);
+    scene.rect(31, 25, 9, 6, kAmber.light)
+        .rect(40, 13, 2, 6, kLine)
+        .fill(polygon({{32, 5}, {42, 9}, {42, 11}, {32, 15}}), kSnow.light, kLine);
     scene.fill(arc({32, 10}, 6, 235, 305) | arc({32, 10}, 10, 235, 305), kPaper.pale);
     return scene.fill(figure(3, 21) | figure(13, 21), kLine);
 }
@@ -193,7 +205,8 @@ Canvas faceAgainstPhoto() {
 Canvas sealAgainstBook() {
     Canvas scene = blank();
     scene.fill(rect(2, 3, 23, 23), kPaper.pale, kLine).fill(tessalyDrop(13, 14), kConcrete.mid);
-    scene.fill(rect(29, 18, 23, 23), kPaper.light, kLine).paste(Canvas(13, 15).fill(tessalyDrop(6, 7), kNight.light).flippedY(), 34, 22);
+    scene.fill(rect(29, 18, 23, 23), kPaper.light, kLine)
+        .paste(Canvas(13, 15).fill(tessalyDrop(6, 7), kNight.light).flippedY(), 34, 22);
     pair(scene, {4, 5, 19, 19}, {31, 20, 19, 19});
     return scene;
 }
@@ -218,7 +231,8 @@ Canvas dropButton() {
 Canvas guards() {
     Canvas scene = blank();
     scene.rect(0, 36, kWidth, 8, kConcrete.mid).fill(rect(36, 12, 20, 24), kRust.mid, kLine).rect(34, 9, 20, 3, kLine);
-    scene.fill(roundRect(41, 19, 9, 20, 3) & rect(36, 12, 20, 24), kLine).fill(rect(43, 20, 1, 16).repeated(3, 2, 0), kConcrete.light);
+    scene.fill(roundRect(41, 19, 9, 20, 3) & rect(36, 12, 20, 24), kLine)
+        .fill(rect(43, 20, 1, 16).repeated(3, 2, 0), kConcrete.light);
     return scene.fill(figure(3, 19) | figure(23, 19), kRiver.dark).fill(figure(13, 20), kRust.dark);
 }
 
@@ -249,7 +263,9 @@ Canvas weightAgainstCard() {
 
 Canvas plateAgainstRule() {
     Canvas scene = blank();
-    scene.fill(rect(3, 12, 19, 28), kRiver.deep, kPaper.pale).fill(figure(9, 17), kRiver.pale).rect(11, 24, 3, 3, kLine);
+    scene.fill(rect(3, 12, 19, 28), kRiver.deep, kPaper.pale)
+        .fill(figure(9, 17), kRiver.pale)
+        .rect(11, 24, 3, 3, kLine);
     book(scene, 24, 2);
     pair(scene, {8, 21, 9, 9}, {38, 7, 13, 5});
     return scene;
@@ -266,7 +282,8 @@ Canvas keyInLock() {
 Canvas rifle() {
     Canvas scene = blank();
     scene.fill(polygon({{3, 18}, {16, 16}, {36, 16}, {36, 18}, {17, 20}, {3, 26}}), kWood.light, kLine);
-    scene.fill(rect(20, 14, 31, 2) | rect(19, 9, 13, 3) | rect(22, 12, 2, 2).repeated(2, 6, 0) | rect(20, 21, 1, 3), kLine);
+    scene.fill(rect(20, 14, 31, 2) | rect(19, 9, 13, 3) | rect(22, 12, 2, 2).repeated(2, 6, 0) | rect(20, 21, 1, 3),
+               kLine);
     arrow(scene, {30, 40}, {30, 25});
     return scene;
 }
@@ -274,7 +291,8 @@ Canvas rifle() {
 Canvas sights() {
     Canvas scene = blank();
     scene.fill(disc({27, 22}, 18), kSnow.light).fill(figure(24, 13), kRust.dark);
-    return scene.fill(ring({27, 22}, 19, 2) | rect(8, 22, 12, 1).symmetric(27) | rect(27, 3, 1, 8).repeated(2, 0, 30), kLine);
+    return scene.fill(ring({27, 22}, 19, 2) | rect(8, 22, 12, 1).symmetric(27) | rect(27, 3, 1, 8).repeated(2, 0, 30),
+                      kLine);
 }
 
 Canvas reasonStamp() {
@@ -288,7 +306,9 @@ Canvas reasonStamp() {
 
 Canvas drawer() {
     Canvas scene = blank();
-    scene.fill(rect(7, 24, 40, 16), kSteel.deep, kLine).rect(10, 28, 34, 6, 0xFFC2AD7E).solid(rect(5, 33, 44, 9), kSteel);
+    scene.fill(rect(7, 24, 40, 16), kSteel.deep, kLine)
+        .rect(10, 28, 34, 6, 0xFFC2AD7E)
+        .solid(rect(5, 33, 44, 9), kSteel);
     scene.rect(21, 36, 12, 2, kSteel.pale);
     closedPassport(scene, 14, 5);
     arrow(scene, {33, 7}, {33, 23});
