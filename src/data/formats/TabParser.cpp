@@ -20,7 +20,8 @@ std::string withoutBlockComments(std::string_view text) {
     for (auto open = text.find("#*"); open != text.npos; open = text.find("#*")) {
         const auto close = text.find("*#", open);
         if (close == text.npos) {
-            throw Failure("Unclosed block comment: " + StringUtil::substr(text.substr(open), 0, kExcerptLength) + "...");
+            throw Failure("Unclosed block comment: " + StringUtil::substr(text.substr(open), 0, kExcerptLength) +
+                          "...");
         }
         result += text.substr(0, open);
         text.remove_prefix(close + 2);
@@ -33,15 +34,16 @@ bool isMacroReference(const std::string& token) {
     return token.starts_with('$') && StringUtil::length(token) >= 3;
 }
 
-/// Expands the first macro on the node's own line. False when there is none.
-bool expandLine(Node& node, const Node& root, int depth) {
+/// Expands the first macro on the line of `node`, which lies in the top-level node `base`. False when there is none.
+bool expandLine(Node& node, const Node& base, const Node& root, int depth) {
     const auto reference = std::ranges::find_if(node.params, isMacroReference);
     if (reference == node.params.end()) return false;
 
     const std::string name = "*" + reference->substr(1);
     const Node* definition = root.findNode(name);
     if (!definition) throw Failure("Node not found: " + name);
-    if (depth >= kMaxMacroDepth) throw Failure("Macro refers to itself: " + name);
+    // A definition that is copied into itself would double in size at every step, long before the depth told.
+    if (definition == &base || depth >= kMaxMacroDepth) throw Failure("Macro refers to itself: " + name);
 
     const Node body = definition->getExpanded({reference + 1, node.params.end()});
     node.params.erase(reference, node.params.end());
@@ -50,9 +52,9 @@ bool expandLine(Node& node, const Node& root, int depth) {
     return true;
 }
 
-void expandTree(Node& node, const Node& root, int depth) {
-    if (expandLine(node, root, depth)) ++depth;
-    for (Node& child : node.nodes) expandTree(child, root, depth);
+void expandTree(Node& node, const Node& base, const Node& root, int depth) {
+    if (expandLine(node, base, root, depth)) ++depth;
+    for (Node& child : node.nodes) expandTree(child, base, root, depth);
 }
 
 }  // namespace
@@ -114,14 +116,15 @@ TabParser::TabParser(std::string_view text) {
         if (StringUtil::trimView(line).empty()) continue;
 
         const int indent = Node::getTabIndent(line);
-        if (indent >= std::ssize(parents)) throw Failure(fmt::format("Invalid indent on line {} ({})", lineNumber, indent));
+        if (indent >= std::ssize(parents))
+            throw Failure(fmt::format("Invalid indent on line {} ({})", lineNumber, indent));
         parents.resize(indent + 1);
         parents.push_back(&parents.back()->nodes.emplace_back(Node{StringUtil::splitQuoted(line), {}}));
     }
 }
 
 void TabParser::expandParams() {
-    expandTree(root, root, 0);
+    for (Node& base : root.nodes) expandTree(base, base, root, 0);
 }
 
 }  // namespace kestrova

@@ -59,6 +59,7 @@ TEST(TabParser, ExpandsMacrosInsideMacrosDefinedEarlierOrLater) {
 
 TEST(TabParser, RefusesMissingAndCircularMacros) {
     EXPECT_THAT([] { expanded("E $Gone", "E"); }, failsWith("Node not found: *Gone"));
+    EXPECT_THAT([] { expanded("E $Tick\n*Tick\n\t$Tock\n*Tock\n\t$Tick", "E"); }, failsWith("refers to itself: *Tick"));
     EXPECT_THAT([] { expanded("*Loop\n\t$Loop\n\t$Loop", "*Loop"); }, failsWith("*Loop"));
 }
 
