@@ -92,7 +92,7 @@ public:
     void setX(double x) { pos.x = x; }
     void setY(double y) { pos.y = y; }
     Point worldPos() const;
-    Rect worldRect() const;
+    virtual Rect worldRect() const;
     Rect localRect() const;
     [[nodiscard]] Point convertLocalToParent(Point point) const;
     [[nodiscard]] Point convertLocalToWorld(Point point) const;
