@@ -213,3 +213,14 @@ void Window::present() {
 }
 
 }  // namespace kestrova
+
+#ifdef __SANITIZE_ADDRESS__
+// What the graphics driver keeps for itself looks leaked once it is unloaded, so under the sanitizer it stays loaded.
+// A block that D-Bus allocates on behalf of SDL is never freed either.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif

@@ -146,6 +146,22 @@ TEST_F(EngineHostTest, AFractionalZoomBlendsOnlyTheSeamsBetweenPixels) {
     EXPECT_TRUE(runUntil(isCrisp));
 }
 
+TEST_F(EngineHostTest, FullScreenComesAndGoesWithThePictureIntact) {
+    start();
+    PlatformSys& sys = *game->params.platform->sys;
+
+    // Giving the window its size is the job of a window manager, which the test has to do itself.
+    sys.setFullscreen(true);
+    resize(1400, 1000);
+    expectSceneAt(Rect(130, 180, 1140, 640));
+    EXPECT_TRUE(sys.getFullscreen());
+
+    sys.setFullscreen(false);
+    resize(570, 320);
+    expectSceneAt(Rect(0, 0, 570, 320));
+    EXPECT_FALSE(sys.getFullscreen());
+}
+
 TEST_F(EngineHostTest, KeysArriveEvenWhenTappedBetweenTwoFrames) {
     using enum Key;
     const std::pair<std::string, Key> keys[] = {{"Tab", TAB},       {"space", SPACE},   {"Return", ENTER},
