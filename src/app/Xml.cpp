@@ -179,7 +179,7 @@ Xml* Xml::firstElementNamed(std::string_view name) {
 
 const Xml& Xml::child(std::string_view name) const {
     if (const Xml* found = firstElementNamed(name)) return *found;
-    throw Failure(fmt::format("{} is missing element {}", name_, name));
+    throw Failure(fmt::format("{} is missing element {}", type_ == Type::Document ? "Document" : name_, name));
 }
 
 Xml& Xml::addChild(Xml child) {
