@@ -83,6 +83,7 @@ private:
 
     void addStates();
     void beginWalk();
+    void arrive();
     void breathe();
     void setWalkT(double t);
     Pose walkingPose(double t) const;

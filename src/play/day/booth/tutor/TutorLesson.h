@@ -55,6 +55,8 @@ public:
     int counter = 0;
 
 private:
+    void steerIndicator(TutorLessonStepResult result);
+
     EntEnv& env_;
     Script script_;
     double coverLerpDuration_;
