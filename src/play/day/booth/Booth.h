@@ -57,7 +57,6 @@ public:
 
     /// The run and the day must outlive the booth.
     Booth(Ent& parent, const BoothEnvRun& run, Day& day);
-    ~Booth() override;
 
     void update() override;
     void react(Input& input) override;
@@ -211,14 +210,18 @@ private:
     void addDetentionStates();
     void addClosingStates();
     Stater::State& addIntroState(std::string name, std::string nextStateName);
+    void startWorkingTime();
     void admitTraveler();
     void beginEntering();
     void stepWorking();
-    bool travelerHasWhatHeCameFor() const;
+    bool travelerCanLeave() const;
     void stepDetaining();
+    void finishVisit();
     void shutDownForBorder();
-    /// Nothing brings the inspector back to work from an attack or from poison.
-    void goUnlessDayIsOver(std::string_view stateName);
+    /// An attack or the poison has ended the day's work, and nothing may take it up again.
+    bool isShutDown() const;
+    bool isDetaining() const;
+    /// He has handed over his papers, and is neither walking out nor waiting for the guards.
     bool travelerIsAtWindow() const;
 
     double workingTime() const;
@@ -233,6 +236,7 @@ private:
     void engine_onPaperRemoved(const std::string& idWithIndex);
     void engine_onSpeak(const std::string& text, bool fromInspector);
     void engine_onPaperPageUpdated(const std::string& idWithIndex);
+    void engine_onWantLeaveEarly();
     void engine_onWantResist();
     void engine_onWantCustomAction(const std::string& action);
     void engine_onActionEnabledOrDisabled(EngineAction action, bool enabled);
@@ -257,7 +261,7 @@ private:
     std::vector<std::string> storedMountedPaperIds() const;
     void restorePapers(const StashedBooth& stash);
 
-    void dropButton_onClick(const DropButton& button);
+    void dropButton_onClick(const Button& button);
     void startSearch();
     void shutterSwitch_onClick();
     void inspectUi_onInterrogateClick();
@@ -274,8 +278,6 @@ private:
     bool busyWithBorderObservationOnly_ = false;
 
     PaperList papers_;
-    /// Removed papers, kept until the next frame: the call that removes one often comes from inside it.
-    PaperList removedPapers_;
     InspectableList nonPaperInspectables_;
     std::vector<std::string> stayingPaperIdsAtStart_;
     int stayingPapersRevealOnDeskIndex_ = 0;
@@ -285,8 +287,6 @@ private:
     double timeBombBeepCountdown_ = 0;
     int borderAmbientPlayId_ = 0;
     int boothAmbientPlayId_ = 0;
-    /// What the scales show for the traveller at the window.
-    std::string travelerWeightText_;
 
     std::shared_ptr<Sprite> wallSprite_;
     std::shared_ptr<TravelerEnt> travelerEnt_;
