@@ -14,7 +14,6 @@
 #include "play/day/booth/fixtures/KeyDesk.h"
 #include "play/day/booth/stamp/IStampBar.h"
 #include "play/day/border/BorderCam.h"
-#include "play/day/border/BorderCamRenderer.h"
 
 namespace kestrova {
 
