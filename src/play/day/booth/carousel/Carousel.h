@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/ent/Ent.h"
@@ -128,12 +127,14 @@ private:
 
     void addHoverButtons();
     void updateHoverButtons(bool floating);
+    void offerStampRing(double localX);
     void updateStampRing(bool floating);
     /// False while a tool keeps the strip still.
     bool followTools();
 
     double now() const;
     int findSlotIndex(const DeskItem& deskItem) const;
+    int indexOf(const std::shared_ptr<CarouselSlot>& slot) const;
     void sortSlots();
     bool isSliding() const { return now() < slideTime1_; }
     void updateScroll();
@@ -147,7 +148,8 @@ private:
 
     /// How far the pull reveals a neighbour: from -1 for the previous slot to 1 for the next.
     double getPeekDeltaF() const;
-    double getPeekExtraReach() const;
+    double getPeekTarget(double peek) const;
+    bool hasNeighbor(int delta) const;
     void updatePeek();
     Pointer* getPointerOver(Input& input) const;
     Swipe* getSwipe(Input& input) const;

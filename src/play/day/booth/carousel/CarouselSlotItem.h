@@ -89,7 +89,7 @@ private:
     void appearFromSlot();
     void appearFromInner();
     /// True once the paper has left by the top.
-    bool riseOut(double duration);
+    bool riseOut();
     void give();
     void shrinkAway();
     void ungrab();

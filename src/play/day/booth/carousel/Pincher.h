@@ -31,7 +31,7 @@ private:
     static constexpr double kSize = 32;
 
     /// The cells of the picture, from left to right.
-    enum Cell { kFrameIdle, kFrameOpen, kFrameHold, kArm };
+    enum Cell : int { kFrameIdle, kFrameOpen, kFrameHold, kArm };
 
     void addWaitingStates();
     void addCarryingStates();

@@ -38,10 +38,10 @@ private:
         int slotIndex = 0;
         double x = 0;
 
-        void draw(Drawer& drawer, Point worldPos) const;
+        void draw(Drawer& drawer, Point footWorldPos) const;
     };
 
-    void spread(double availableWidth);
+    void spread(double maxSlotStep);
     const Entry* find(const CarouselSlotItem& slotItem) const;
 
     /// By slot, and within a slot the tallest first.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ent/Ent.h"
@@ -40,7 +41,7 @@ enum class CarouselReactPointerResult { NONE, FOLLOWEDLINK };
 /// All desk items of a booth are siblings whose parent sits at the booth's origin, so `pos` (the corner of the picture
 /// now shown) and the layout's rectangles share one space, and child order is stacking order. Any callback may remove
 /// the item from the tree.
-class DeskItem : public Ent {
+class DeskItem final : public Ent {
 public:
     using Visuals = std::vector<std::shared_ptr<Visual>>;
 
@@ -251,10 +252,12 @@ private:
     void glideOnDesk();
     void chooseCursor(Pointer& pointer) const;
 
-    void updateCustomDrag(double dt);
+    void updateCustomDrag();
     void dragTo(Point point);
-    void carry(DeskItemPlacement placement, Point point, bool keepGrip);
+    void carry(DeskItemPlacement placement, Point point);
     void dragOnCounter(Point point, bool mayGive);
+    /// Ends the hold without any of the consequences of a drop.
+    void letGo();
     void settleAfterDrag();
     bool isOverFiler(Point mouseInBooth) const;
     bool getDragIsCommitted(Point stagePos) const;
@@ -265,7 +268,11 @@ private:
     void killTouchGlow();
 
     static void coordinateRevealFloating(Ent& deskItemsParent);
+    /// Also for an item whose dock or drawer this booth lacks.
+    void startInPlace();
+    void startInFiler();
     void startFromSlot();
+    double printTopY() const;
     void startPrint(double startY, double countdown);
     void startSpit();
     void animateReveal(double dt);
@@ -321,7 +328,6 @@ private:
     Visuals filerVisuals_;
     Point outerSize_{10, 10};
     Point innerSize_{10, 10};
-    Point filerSize_{10, 10};
     bool innerIsOddShape_ = false;
 
     bool dragging_ = false;

@@ -7,7 +7,6 @@ namespace kestrova {
 class DeskItem;
 class Ent;
 class Input;
-class Pointer;
 
 /// Lets one of the phone's tools drag the paper that it holds, in place of the paper's own dragging.
 class DeskItemDragHelper {
@@ -17,8 +16,7 @@ public:
     DeskItemDragHelper(Ent& hostEnt, const Rect& innerBounds, const Rect& outerBounds, bool passthroughClicks = true);
 
     /// Once per frame, from the tool's own `react`.
-    void react(Input& input, DeskItem& candidateDeskItem, bool movementEnabled = true,
-               bool showInnerShadowIfPointerOver = false);
+    void react(Input& input, DeskItem& item, bool movementEnabled = true, bool showInnerShadowIfPointerOver = false);
 
     bool dragging() const { return dragging_; }
 

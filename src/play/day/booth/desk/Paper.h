@@ -10,10 +10,10 @@
 #include "app/Geometry.h"
 #include "play/day/PaperNav.h"
 #include "play/day/booth/desk/DeskItem.h"
+#include "play/day/booth/inspect/Inspectable.h"
 
 namespace kestrova {
 
-struct Inspectable;
 struct Mark;
 
 /// One paper in the booth. It joins a definition, the booth's facts and the desk item that shows them: it knows the
@@ -23,8 +23,6 @@ struct Mark;
 /// Dropping it leaves the desk item in the tree.
 class Paper : public std::enable_shared_from_this<Paper> {
 public:
-    using InspectablePtr = std::shared_ptr<const Inspectable>;
-
     /// Makes the desk item under `deskItemGroupEnt` and starts its reveal. The three pointers may be null. A
     /// `revealOnDeskIndex` of 0 or more lays the paper open on the desk, as that one of a cascade.
     Paper(Ent& deskItemGroupEnt, Filer* filer, const PaperDef& def, BoothEnv& boothEnv, int multiPaperIndex = 0,
