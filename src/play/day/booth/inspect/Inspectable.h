@@ -36,4 +36,9 @@ struct Inspectable {
 /// A selected spot may outlive its paper.
 using InspectablePtr = std::shared_ptr<const Inspectable>;
 
+/// Papers make their spots anew for every query, so it is by their facts that spots are told apart. Null equals null.
+inline bool isSameFact(const InspectablePtr& a, const InspectablePtr& b) {
+    return a && b ? a->factPath == b->factPath : a == b;
+}
+
 }  // namespace kestrova

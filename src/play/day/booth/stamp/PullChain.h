@@ -51,6 +51,7 @@ private:
     bool isFasterThan(double distance, double speed) const;
     void playSoundJingle();
     void playSoundClick();
+    void playSparingly(std::string_view soundId, double& lastTime, double pause);
 
     double baseY_;
     std::function<void()> whenTriggered_;
@@ -68,8 +69,8 @@ private:
     bool touching_ = false;
     Point touchingWorldPos_;
     double stretchingDist_ = 0;
-    double lastJingleTime_ = 0;
-    double lastClickTime_ = 0;
+    double lastJingleTime_ = -1;
+    double lastClickTime_ = -1;
     Stater stater_;
 };
 

@@ -14,6 +14,9 @@ class Sprite;
 /// papers. It is named "stamp-Approved", "stamp-Denied" or "stamp-Reason".
 class Stamp : public Ent {
 public:
+    /// Where the reason stamp stands in its bar.
+    static constexpr double kReasonStampX = 10;
+
     /// `baseOffsetY` shifts its whole travel; `pressDuration` is how long it stays down.
     Stamp(Ent& parent, StampApprovalKind approvalType, double date, double baseOffsetY = 0, double pressDuration = 1);
 

@@ -87,7 +87,7 @@ private:
     std::shared_ptr<Stamp> denyStamp_;
     std::shared_ptr<PullChain> pullChain_;
 
-    /// Held until the desk has finished closing.
+    /// Never null while the desk is open, and held until it has finished closing.
     std::shared_ptr<DeskItem> stampingDeskItem_;
     Point itemStartPos_;
     Point itemCenteredPos_;
