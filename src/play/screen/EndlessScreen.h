@@ -53,6 +53,8 @@ private:
     };
 
     bool isThin() const;
+    /// The outline lies on a layer above them, and would show through.
+    bool hasDialog() const;
     void addMenuButtons();
     void addTitle(double headerBottom);
     Arrangement arrange(double headerBottom) const;

@@ -93,6 +93,18 @@ void GameScreen::addMediaButtons(Menu& menu) {
     right->pos = {layout.kPixelWidth - right->width() - kMargin.x, left->pos.y};
 }
 
+void GameScreen::followLinkOrGoBack(std::string_view id) const {
+    const GameTransition& gameTransition = env().gameTransition;
+    const LangFixed& links = env().db.lang.fixed;
+    if (id == "back") {
+        gameTransition.fadeToScreen("title");
+    } else if (id == "web") {
+        gameTransition.openExternalLink(std::string(links.url_homepage));
+    } else if (id == "twitter") {
+        gameTransition.openExternalLink(std::string(links.url_twitter));
+    }
+}
+
 void GameScreen::draw(Drawer& drawer) {
     drawer.addMultiple(worldPos(), visuals);
 }

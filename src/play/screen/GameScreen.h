@@ -43,14 +43,18 @@ public:
 
     /// Adds the ornament at the top of the screen, with the title, if any, on its lower edge. Gives the y below them.
     double addHeader(std::string_view title);
-    /// Adds the link buttons "web" and "twitter" to the top corners. The menu's handler decides what they do.
+    /// Adds the link buttons "web" and "twitter" to the top corners. Their clicks go to the menu's handler.
     void addMediaButtons(Menu& menu);
 
     void draw(Drawer& drawer) override;
 
-private:
+protected:
+    /// Adds to `visuals`, in the middle of the canvas's width.
     void addCentered(std::shared_ptr<Visual> visual, double y);
+    /// The menu handler of a screen that has only the link buttons and "back", which leads to the title.
+    void followLinkOrGoBack(std::string_view id) const;
 
+private:
     std::shared_ptr<ScreenShake> screenShake_;
     std::shared_ptr<Button> pauseButton_;
     bool canPause_ = false;
