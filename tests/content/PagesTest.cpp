@@ -135,6 +135,19 @@ TEST(Pages, WhatTheListedTravellersSayAndBringFits) {
     });
 }
 
+TEST(Pages, WhatStaysOnTheDeskFits) {
+    forEachEdition([](Edition& edition) {
+        Proofreader proofreader(edition);
+        Shift shift(edition, {1});
+        shift.receive(shift.day.travelerIds.front());
+        for (const PaperDef& def : edition.db.paperDefLib.defs()) {
+            if (def.stay != Stay::NONE && !def.hasDockPoint) shift.engine.debugAddPaper(def.id);
+        }
+        proofreader.readDesk(shift);
+        EXPECT_THAT(proofreader.complaints(), testing::IsEmpty());
+    });
+}
+
 TEST(Pages, CitationsAndEnvelopesHoldTheirWords) {
     constexpr int kDayOfDunmarskBan = 25;
     forEachEdition([](Edition& edition) {
