@@ -42,7 +42,8 @@ EngineHost::EngineHost(Window& window, std::shared_ptr<FileDisk> disk, CommandLi
       platformAudio_(std::make_shared<EnginePlatformAudio>(platformDisk_->dataDir() / "audio")),
       platformSocial_(makeSocial()) {
     createGame(detectPlatformKind());
-    platformDisk_->whenWriteFailed = [this](const std::string& message) { reportFailedWrite(message); };
+    // The game tells the player; the log says why.
+    platformDisk_->whenWriteFailed = [this](const std::string& message) { platformSys_->log("[Host] " + message); };
 }
 
 EngineHost::~EngineHost() {
@@ -187,12 +188,6 @@ void EngineHost::grantWishes() {
     } else if (const PlatformKind wanted = game_->wantPlatformKind(); wanted != gameParams_.platform->kind) {
         createGame(wanted);
     }
-}
-
-void EngineHost::reportFailedWrite(const std::string& message) {
-    platformSys_->log("[Host] " + message);
-    if (!std::exchange(hasReportedFailedWrite_, true))
-        pendingMessage_ = "Your progress is not being saved.\n" + message;
 }
 
 void EngineHost::showPendingMessage() {

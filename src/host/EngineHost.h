@@ -44,7 +44,6 @@ private:
     void trackFocus();
     void readInput();
     void grantWishes();
-    void reportFailedWrite(const std::string& message);
     void showPendingMessage();
 
     Window& window_;
@@ -59,7 +58,6 @@ private:
     HostState inputHostState_;
     FramePacer pacer_;
     bool appHasFocus_ = true;
-    bool hasReportedFailedWrite_ = false;
     /// A message box stops everything, so it waits for the end of the frame.
     std::optional<std::string> pendingMessage_;
 
