@@ -10,9 +10,9 @@
 #include "app/Failure.h"
 #include "app/Num.h"
 #include "app/plat/Layout.h"
+#include "app/plat/WindowIcon.h"
 #include "app/vis/Image.h"
 #include "host/InputWrapper.h"
-#include "host/WindowIcon.h"
 
 namespace kestrova {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/WindowIcon.h"
+#include "app/plat/WindowIcon.h"
 
 #include <string_view>
 
