@@ -131,16 +131,21 @@ Canvas drawTabletDesk() {
     return desk.hline(0, 0, 400, kWood.light).hline(0, 1, 400, kWood.deep);
 }
 
+/// A roller grille. Its slots let the player see the shape of whoever stands behind it.
 Canvas drawShutter(int width) {
+    constexpr int kSlotPitch = 58;
+
     Canvas slat(width, 20, kSteel.mid);
-    slat.hline(0, 0, width, kSteel.deep).hline(0, 1, width, kSteel.pale).rect(0, 2, width, 3, kSteel.light);
-    slat.fill(rect(0, 11, width, 4).fadedDown(0, 1), kSteel.dark).rect(0, 15, width, 4, kSteel.dark);
-    slat.hline(0, 19, width, kSteel.deep);
+    slat.hline(0, 0, width, kSteel.deep).hline(0, 1, width, kSteel.pale).hline(0, 2, width, kSteel.light);
+    slat.rect(0, 16, width, 3, kSteel.dark).hline(0, 19, width, kSteel.deep);
 
     Canvas shutter = stacked(std::vector(6, slat));
     shutter.tint(shutter.all().blotched(0.14, 9, 5, 4), kRust.mid, 0.4).wear(shutter.all(), 0.5, 9);
-    for (int y = 7; y < 120; y += 20)
-        for (int x : {width / 2 - 80, width / 2 + 78}) drawRivet(shutter, x, y);
+    const int firstX = (width / 2 + kSlotPitch / 2) % kSlotPitch - kSlotPitch + 2;
+    const Shape row = roundRect(firstX, 5, kSlotPitch - 4, 11, 4).repeated(width / kSlotPitch + 2, kSlotPitch, 0);
+    const Shape slots = row.repeated(5, 0, 20);
+    shutter.fill(slots.outline(), kSteel.dark).fill(slots, kClear);
+    for (int x : {width / 2 - 80, width / 2 + 78}) drawRivet(shutter, x, 107);
     drawHazard(shutter, rect(0, 112, width, 7));
     return shutter.solid(roundRect(width / 2 - 14, 105, 28, 4, 1), kSteel);
 }
