@@ -79,7 +79,9 @@ void BoothStage::buildBooth(int dayId) {
         detentions.push_back(resisting ? "start resisting" : "start");
         if (guardDelay >= 0) guardsArriveAt_ = env().clock.time() + guardDelay;
     };
-    booth_->whenDetaineeLeaves = [this](bool resisting) { detentions.push_back(resisting ? "leave resisting" : "leave"); };
+    booth_->whenDetaineeLeaves = [this](bool resisting) {
+        detentions.push_back(resisting ? "leave resisting" : "leave");
+    };
 }
 
 void BoothStage::update(Input& input) {
@@ -253,7 +255,7 @@ void BoothStage::bringIntoView(const std::string& factPath, Point deskOffset) {
 
 void BoothStage::compare(const std::string& factPathA, const std::string& factPathB) {
     if (!isPhone()) {
-        const Point beside = layout().isDesktop() ? Point(250, 4) : Point(4, 170);
+        const Point beside(layout().desk.w - 140, 4);
         const bool bookSecond = factPathB.starts_with("Rules") || factPathB.starts_with("Speech");
         bringIntoView(bookSecond ? factPathB : factPathA, {4, 4});
         bringIntoView(bookSecond ? factPathA : factPathB, beside);
