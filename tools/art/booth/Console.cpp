@@ -37,6 +37,15 @@ void drawGrille(Canvas& console, Box box) {
     console.fill(rect(box).striped(0, 1, 2), kEnamel.deep);
 }
 
+/// What the button for questioning outlines. `x` is its middle, and it stands on `footY`.
+void drawMicrophone(Canvas& console, int x, int top, int footY) {
+    console.solid(rect(x - 1, top + 12, 2, footY - top - 12), kSteel).vline(x - 1, top + 12, footY - top - 12, kSteel.pale);
+    console.solid(roundRect(x - 6, footY - 3, 12, 3, 1), kSteel);
+    const Shape head = roundRect(x - 5, top, 10, 14, 4);
+    console.fill(head.outline(), kSteel.deep).rounded(head, kSnow, 3);
+    console.fill(rect(x - 3, top + 2, 6, 8).striped(0, 1, 2), kSteel.dark).hline(x - 5, top + 10, 10, kAmber.mid);
+}
+
 void drawPocket(Canvas& console, int x, int y, int width) {
     const Shape front = rect(x, y, width, 52 - y) - ellipse(x + width / 2 - 6, y - 5, 12, 9);
     console.solid(front, kWood).wear(front.shrunk(), 0.4, x);
@@ -85,6 +94,7 @@ Canvas drawTabletConsole() {
     drawBoltLamp(console, 71, 82);
     drawGrille(console, {83, 77, 12, 13});
 
+    drawMicrophone(console, 107, 73, 104);
     drawDial(console, 314, 85);
     drawDate(console, 350, 101);
     drawGrille(console, {349, 76, 31, 13});
@@ -94,6 +104,7 @@ Canvas drawTabletConsole() {
 /// Its halves go to the two edges of the screen.
 Canvas drawPhoneConsole() {
     Canvas console(76, 61);
+    drawMicrophone(console, 14, 20, 41);
     drawCasing(console, {-4, 40, 32, 23}, 4);
     drawBoltLamp(console, 10, 47);
     drawGrille(console, {1, 46, 6, 10});

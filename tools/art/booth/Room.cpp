@@ -173,6 +173,14 @@ Canvas drawShutterSwitch(bool up) {
     return plate.solid(roundRect(10, gripY, 12, 5, 2), kStampRed);
 }
 
+/// It keeps to the very edge, since a phone hangs its wanted posters right up to it.
+Canvas drawPhoneShutterSwitch(bool up) {
+    Canvas plate(28, 34);
+    drawCasing(plate, {19, 0, 12, 34}, 2);
+    plate.fill(roundRect(23, 4, 3, 26, 1), kSoot).vline(24, up ? 8 : 17, 9, kSteel.pale);
+    return plate.solid(roundRect(17, up ? 4 : 24, 10, 6, 2), kStampRed);
+}
+
 Canvas drawRifleButt() {
     Canvas rifle(96, 30);
     const Shape stock = polygon({{0, 9}, {46, 9}, {56, 11}, {90, 5}, {90, 27}, {54, 19}, {44, 17}, {0, 15}});
@@ -212,6 +220,8 @@ const Exhibit kExhibit([](Gallery& gallery) {
     gallery.add("Curtain", drawCurtain);
     gallery.add("ShutterSwitchUp", [] { return drawShutterSwitch(true); });
     gallery.add("ShutterSwitchDown", [] { return drawShutterSwitch(false); });
+    gallery.addPhone("ShutterSwitchUp", [] { return drawPhoneShutterSwitch(true); });
+    gallery.addPhone("ShutterSwitchDown", [] { return drawPhoneShutterSwitch(false); });
     gallery.add("RifleButt", drawRifleButt);
     gallery.add("RifleButtBody", drawGuardBody);
     gallery.add("RifleButtHead", drawGuardHead);

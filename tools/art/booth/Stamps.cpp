@@ -24,11 +24,19 @@ std::string_view deniedWord() {
     return tr("REFUSED", "ABGELEHNT");
 }
 
+/// From a ferrule at `y` to the bottom of the handle.
+void drawStem(Canvas& handle, int y) {
+    const int middle = handle.width() / 2;
+    handle.solid(rect(middle - 4, y + 2, 8, handle.height()), kSteel).vline(middle - 3, y, handle.height(), kSteel.pale);
+    handle.bevel(rect(middle - 7, y, 14, 3), kAmber.light, kAmber.mid, kAmber.dark);
+}
+
 Canvas drawHandle() {
     Canvas handle(kStampWidth, 22);
-    handle.solid(rect(37, 10, 10, 12), kSteel).vline(39, 11, 11, kSteel.pale);
     const Shape grip = roundRect(18, 1, 48, 11, 5);
-    return handle.fill(grip.outline(), kWood.deep).rounded(grip, kWood, 4).hline(24, 3, 20, kWood.pale);
+    handle.fill(grip.outline(), kWood.deep).rounded(grip, kWood, 4).hline(24, 3, 20, kWood.pale);
+    drawStem(handle, 10);
+    return handle;
 }
 
 /// The rail hides the lower part of the body at rest, so the word sits high.
@@ -61,12 +69,21 @@ Canvas drawVerdictInk(bool approved) {
 
 Canvas drawReasonInk() {
     const Shape words = lettering(Type::Small, tr("CAUSE SHOWN", "MIT GRUND"), kReasonWidth / 2, 4, Align::Centre);
-    return inked(kReasonWidth, 14, rect(0, 0, kReasonWidth, 14).border(), kNight.mid, words);
+    return inked(kReasonWidth, 13, rect(0, 0, kReasonWidth, 13).border(), kNight.mid, words);
 }
 
 Canvas drawReasonCap() {
-    Canvas cap(kReasonWidth, 10);
-    return cap.solid(roundRect(18, 1, kReasonWidth - 36, 8, 3), kWood);
+    Canvas cap(kReasonWidth, 16);
+    cap.solid(roundRect(18, 1, kReasonWidth - 36, 8, 3), kWood);
+    drawStem(cap, 7);
+    return cap;
+}
+
+/// The empty rows leave room for the cap. They also bring its ink below a refusal's, where the paper has not moved.
+Canvas drawReasonBody() {
+    constexpr int kHeadroom = 14;
+    Canvas body(kReasonWidth, kHeadroom + kBodyHeight);
+    return body.paste(drawBody(kReasonWidth, kNight, tr("CAUSE", "GRUND"), Type::TallBold), 0, kHeadroom);
 }
 
 void drawBackRail(Canvas& bar, int y) {
@@ -116,7 +133,7 @@ Canvas drawReasonTop() {
 Canvas drawReasonMid() {
     Canvas mid(kReasonBarWidth, 16);
     drawFrontRail(mid, 0);
-    return mid.text(Type::Small, tr("BEFORE REFUSAL", "VOR ABLEHNUNG"), kReasonBarWidth / 2, 7, kNight.pale,
+    return mid.text(Type::Small, tr("BEFORE REFUSAL", "VOR ABLEHNUNG"), kReasonBarWidth / 2, 7, kSnow.mid,
                     Align::Centre);
 }
 
@@ -158,7 +175,7 @@ const Exhibit kExhibit([](Gallery& gallery) {
     gallery.add("StampBarSplit", drawSplitBar);
 
     gallery.add("ReasonStampTop", drawReasonCap);
-    gallery.add("ReasonStampBot", [] { return drawBody(kReasonWidth, kNight, tr("CAUSE", "GRUND"), Type::TallBold); });
+    gallery.add("ReasonStampBot", drawReasonBody);
     gallery.add("InkReason", drawReasonInk);
     gallery.add("ReasonStampBarTop", drawReasonTop);
     gallery.add("ReasonStampBarMid", drawReasonMid);

@@ -39,6 +39,8 @@ InspectUiDiagram::InspectUiDiagram(const Layout& layout, FontPtr font, const Fra
       text_(std::make_shared<Text>(std::move(font))),
       lines_{makeLine(4), makeLine(4), makeLine(5)} {
     text_->setMultiLine(true);
+    // The line runs between the first row and the second.
+    text_->setLineSpacing(2);
     text_->setColor(InspectUi::kLineColor);
 }
 
