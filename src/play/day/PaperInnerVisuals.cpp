@@ -127,7 +127,9 @@ private:
 
         const double missing = kTouchTargetWidth - text.width();
         const int spaceWidth = text.font()->spaceWidth();
-        if (missing <= 0 || spaceWidth <= 0) return;
+        // Blanks would push a first or a last row out of line, and several rows are easy enough to hit.
+        const bool severalRows = text.height() > 1.5 * text.font()->lineHeight();
+        if (missing <= 0 || spaceWidth <= 0 || severalRows) return;
 
         const int count = Num::ceilToInt(missing / spaceWidth);
         const std::string blanks(text.align() == Text::Align::CENTER ? count / 2 : count, ' ');

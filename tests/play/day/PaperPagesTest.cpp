@@ -80,6 +80,13 @@ TEST_F(PaperPages, ShortFactsArePaddedForFingers) {
     EXPECT_EQ(textOf(page, 4).text(), "on");
 }
 
+TEST_F(PaperPages, AFactOfSeveralRowsIsNotPadded) {
+    PaperDef narrow = book;
+    narrow.pages[0].marks[3].wrapWidth = 40;
+    t.env.facts.setValueText("Book/Word", "a\nb");
+    EXPECT_EQ(textOf(PaperInnerVisuals(t.env, narrow, 0, 0, 4), 2).text(), "a\nb");
+}
+
 TEST_F(PaperPages, VisualsLeadBackToTheirFacts) {
     const std::pair<const char*, const char*> cases[] = {{"MARK#3", "Book/Word"},
                                                          {"MARK#4", "Book/NeedPermit"},

@@ -97,8 +97,8 @@ Canvas drawGiveIcon() {
 
 Canvas drawTouchGlow() {
     Canvas glow(16, 16);
-    return glow.fill(roundRect(0, 0, 16, 16, 4), withAlpha(kChalk, 0x40))
-        .fill(roundRect(2, 2, 12, 12, 3), withAlpha(kChalk, 0x70));
+    return glow.fill(roundRect(0, 0, 16, 16, 4), withAlpha(kAmber.mid, 0x60))
+        .fill(roundRect(1, 1, 14, 14, 4) - roundRect(3, 3, 10, 10, 2), kAmber.mid);
 }
 
 void drawFilerFront(Canvas& filer, int height) {

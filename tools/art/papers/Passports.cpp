@@ -47,6 +47,8 @@ const std::array<Design, 7> kDesigns{{
      [](Canvas& page, Argb pale) { page.fill(ripple(3, 7, 124, 14, 1.4).repeated(11, 0, 6), pale); },
      [](Canvas& page, Box row, Argb colour) { page.rect(row, colour); },
      [](Canvas& cover, const Arms& arms) {
+         // Without the pale border it is lost against a face, where it floats on a phone.
+         cover.frame(2, 2, cover.width() - 4, cover.height() - 4, 0xFFC9D2B8, 2);
          cover.fill(arms.device(31, 29, 2) | rect(10, 54, 42, 2), 0xFFC9D2B8);
          cover.text(Type::Small, "KALVORIA", 31, 59, 0xFFC9D2B8, Align::Centre);
          cover.text(Type::Tiny, passportWord(), 31, 69, 0xFF92AB8E, Align::Centre);
