@@ -125,7 +125,12 @@ Canvas drawFiler() {
 Canvas drawFilerBigHandle() {
     Canvas handle(kFilerWidth, 13);
     drawFilerFront(handle, 13);
-    return handle.fill(rect(149, 2, 21, 9), kSoot);
+    return handle;
+}
+
+/// Only a phone shows how many papers are in the drawer.
+Canvas drawFilerBigHandleWithCounter() {
+    return drawFilerBigHandle().fill(rect(149, 2, 21, 9), kSoot);
 }
 
 Canvas drawPushPin(Canvas canvas, Pt at) {
@@ -172,6 +177,7 @@ const Exhibit kExhibit([](Gallery& gallery) {
     gallery.add("TouchGlow", drawTouchGlow);
     gallery.add("Filer", drawFiler);
     gallery.add("FilerBigHandle", drawFilerBigHandle);
+    gallery.addPhone("FilerBigHandle", drawFilerBigHandleWithCounter);
 
     gallery.add("CriminalPosterPinButton", drawPinButton);
     gallery.add("CriminalPosterPinArrow", drawGiveIcon);
