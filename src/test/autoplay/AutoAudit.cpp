@@ -1,0 +1,28 @@
+#include "test/autoplay/AutoAudit.h"
+
+#include <algorithm>
+
+#include "app/ent/Trunk.h"
+#include "app/plat/Layout.h"
+
+namespace kestrova {
+
+AutoAudit::AutoAudit(const Layout& layout, std::vector<AuditKind> kinds)
+    : kinds_(std::move(kinds)), softwareRenderer_(layout.kPixelWidth, layout.kPixelHeight) {}
+
+bool AutoAudit::hasKind(AuditKind::Type type) const {
+    return std::ranges::count(kinds_, type, &AuditKind::type) > 0;
+}
+
+void AutoAudit::addScreenshot(Trunk& trunk) {
+    trunk.draw(drawer_);
+    softwareRenderer_.render(drawer_);
+    drawer_.reset();
+    addImage(softwareRenderer_.image()->clone());
+}
+
+void AutoAudit::save(const std::filesystem::path& filename) const {
+    if (resultImageGrid_.hasImages()) resultImageGrid_.manualWrappedImage()->save(filename);
+}
+
+}  // namespace kestrova

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "app/ent/Drawer.h"
+#include "app/vis/SoftwareRenderer.h"
+#include "test/autoplay/AuditKind.h"
+#include "test/autoplay/ImageGrid.h"
+
+namespace kestrova {
+
+class Layout;
+class Trunk;
+
+/// A contact sheet of one playthrough, for a person to look over: faces, papers and screenshots, a row to each day.
+class AutoAudit {
+public:
+    AutoAudit(const Layout& layout, std::vector<AuditKind> kinds);
+
+    const std::vector<AuditKind>& kinds() const { return kinds_; }
+    bool hasKind(AuditKind::Type type) const;
+
+    /// The image must not change afterwards.
+    void addImage(ImagePtr image) { resultImageGrid_.add(std::move(image)); }
+    /// Of the game alone, without the overlays of the automated run.
+    void addScreenshot(Trunk& trunk);
+    void advanceRow() { resultImageGrid_.advanceRow(); }
+
+    /// Writes a PNG file, unless there is nothing to show. Throws when it cannot.
+    void save(const std::filesystem::path& filename) const;
+
+private:
+    std::vector<AuditKind> kinds_;
+    Drawer drawer_;
+    SoftwareRenderer softwareRenderer_;
+    ImageGrid resultImageGrid_;
+};
+
+}  // namespace kestrova
