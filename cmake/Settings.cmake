@@ -9,6 +9,7 @@ set(KESTROVA_URL_HOMEPAGE "https://kestrova.example/" CACHE STRING "Link to the 
 set(KESTROVA_URL_TWITTER "https://kestrova.example/news" CACHE STRING "Link to the social-media page")
 set(KESTROVA_URL_CHECK_UPDATES "https://kestrova.example/updates" CACHE STRING "Link to the update check")
 set(KESTROVA_URL_LEADERBOARDS "https://kestrova.example/leaderboards" CACHE STRING "Link to the leaderboards")
+set(KESTROVA_FFMPEG_PATH "/usr/local/bin/ffmpeg" CACHE FILEPATH "The encoder that the frame recorder starts")
 
 function(kestrova_require_length setting length)
     string(LENGTH "${${setting}}" actual)

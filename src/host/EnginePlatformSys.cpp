@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/plat/Memory.h"
 #include "host/Window.h"
 
 namespace kestrova {
@@ -38,8 +39,7 @@ void EnginePlatformSys::log(std::string_view line) {
 }
 
 double EnginePlatformSys::memUsage() const {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    return residentMemory();
 }
 
 void EnginePlatformSys::memFlush() {

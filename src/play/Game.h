@@ -52,6 +52,11 @@ public:
     /// The fade: "on", "off", "off-instant", "flashing-to-title" or "paused".
     const Stater& stater() const { return stater_; }
 
+    const ScreenFlash& screenFlash() const { return screenFlash_; }
+
+    /// Holds the frame after `draw`, for whoever wants to add to it.
+    Drawer& drawer() { return drawer_; }
+
     /// Shows the title at once, without the fade and without touching the snapshot.
     void fadeToTitle(bool instant);
 

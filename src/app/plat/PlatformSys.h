@@ -13,7 +13,7 @@ public:
     virtual std::string osName() const { return {}; }
     virtual void log(std::string_view /*line*/) {}
 
-    /// Bytes of heap in use.
+    /// Bytes of memory in use.
     virtual double memUsage() const { return 0; }
     /// Hands unused memory back to the system.
     virtual void memFlush() {}

@@ -100,8 +100,8 @@ void AutoEnv::confirmOnGameScreen(ScreenClass screenClass) const {
 
 Day* AutoEnv::getDay() const {
     if (auto* screen = findScreen<DayScreen>(trunk())) return &screen->day();
-    if (auto* screen = findScreen<NightScreen>(trunk())) return &screen->day();
-    if (auto* screen = findScreen<NewsScreen>(trunk())) return &screen->day();
+    if (auto* screen = findScreen<NightScreen>(trunk())) return screen->day().get();
+    if (auto* screen = findScreen<NewsScreen>(trunk())) return screen->day().get();
     return nullptr;
 }
 

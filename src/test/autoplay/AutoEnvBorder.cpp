@@ -15,15 +15,15 @@
 namespace kestrova {
 
 AutoSnipeTarget AutoEnv::toSnipeTarget(std::string_view name) {
-    if (name == "guard") return {AutoSnipeTarget::Guard};
-    if (name == "innocent") return {AutoSnipeTarget::Innocent};
-    if (name == "man-in-red") return {AutoSnipeTarget::ManInRed};
-    if (name.starts_with('$')) return {AutoSnipeTarget::Enemy, std::string(name.substr(1))};
-    return {AutoSnipeTarget::Enemies};
+    if (name == "guard") return {AutoSnipeTarget::Kind::Guard};
+    if (name == "innocent") return {AutoSnipeTarget::Kind::Innocent};
+    if (name == "man-in-red") return {AutoSnipeTarget::Kind::ManInRed};
+    if (name.starts_with('$')) return {AutoSnipeTarget::Kind::Enemy, std::string(name.substr(1))};
+    return {AutoSnipeTarget::Kind::Enemies};
 }
 
 RifleButton* AutoEnv::getRifleButton(bool tranq) const {
-    return findFirstEnt<RifleButton>(trunk(), [tranq](const RifleButton& rifle) { return rifle.isTranq() == tranq; });
+    return findFirstEnt<RifleButton>(trunk(), [tranq](const RifleButton& rifle) { return rifle.isTranq == tranq; });
 }
 
 const Node* AutoEnv::getRouteAttackNode() const {
@@ -61,7 +61,7 @@ AutoEnv::NextDrag AutoEnv::getNextSnipeDrag(bool tranq) const {
     if (!rifle->selected()) return DeskItemDrag::click(rifle->autoGetRifleWorldPos());
 
     const Node* attack = getRouteAttackNode();
-    return attack ? getScriptedShot(*attack) : getShotAt({AutoSnipeTarget::Enemies});
+    return attack ? getScriptedShot(*attack) : getShotAt({AutoSnipeTarget::Kind::Enemies});
 }
 
 AutoEnv::NextDrag AutoEnv::getRifleUnlockDrag(const RifleButton& rifle, bool tranq) const {

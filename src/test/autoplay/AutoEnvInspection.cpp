@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/plat/Layout.h"
 #include "play/day/booth/Booth.h"
 #include "play/day/booth/desk/DeskItem.h"
 #include "play/day/booth/inspect/InspectLense.h"
