@@ -118,7 +118,8 @@ void AutoGame::advanceToNextPlaythrough() {
         logPlaythroughStarting(numStarted_);
         Playthrough& playthrough = playthroughs_[numStarted_++];
         playthrough.start();
-        autoPlayer_ = std::make_unique<AutoPlayer>(game_.bootstrap(), game_.screenFlash(), playthrough.route, autoPlan_);
+        autoPlayer_ =
+            std::make_unique<AutoPlayer>(game_.bootstrap(), game_.screenFlash(), playthrough.route, autoPlan_);
     } else if (autoPlayer_) {
         const std::string finished = "Finished in " + StringUtil::formatTime(stopwatch_.seconds());
         log(finished);
@@ -132,7 +133,7 @@ void AutoGame::saveAudit(const AutoRoute& route) const {
     if (autoPlan_.auditKinds.empty() || !documentsDir_) return;
     const auto dir = *documentsDir_ / kAuditDirName;
     const std::string name = fmt::format("{}-{}.png", route.num, route.id);
-    if (!Files::isPlainName(name)) throw Failure("The id of a route cannot name a file: " + route.id);
+    if (!files::isPlainName(name)) throw Failure("The id of a route cannot name a file: " + route.id);
     if (std::error_code ignored; std::filesystem::is_directory(dir, ignored)) autoPlayer_->audit().save(dir / name);
 }
 

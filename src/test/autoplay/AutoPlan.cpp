@@ -97,7 +97,7 @@ AutoPlan AutoPlan::make(const PlatformDisk& platformDisk, const CommandLine& com
     if (commandLine.soak == "auto") return makeDefault();
     AutoPlan plan;
     if (const auto dir = platformDisk.getDocumentsDirectory()) {
-        if (const auto content = Files::read(std::filesystem::path(*dir) / "auto.plan")) plan.setFromFile(*content);
+        if (const auto content = files::read(std::filesystem::path(*dir) / "auto.plan")) plan.setFromFile(*content);
     }
     return plan;
 }
