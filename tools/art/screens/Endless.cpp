@@ -22,9 +22,11 @@ Shape waves(int y, int width) {
 
 Canvas drawTitle() {
     const Shape word = lettering(Type::TallBold, tr("ENDLESS", "ENDLOS"), 0, 0, Align::Left, 1).scaled(2, 2);
-    Canvas title(word.bounds().w + 20, 28, kBlack);
-    const Shape placed = word.moved(10 - word.bounds().x, 3 - word.bounds().y);
-    const Shape water = title.all().where([](int x, int y) { return y > 17 + 1.2 * std::sin(x * 0.25); });
+    Canvas title(word.bounds().w + 20, 30);
+    // On a tablet it interrupts the header's line, just below the dam.
+    title.rect(0, 8, title.width(), 22, kBlack);
+    const Shape placed = word.moved(10 - word.bounds().x, 8 - word.bounds().y);
+    const Shape water = title.all().where([](int x, int y) { return y > 22 + 1.2 * std::sin(x * 0.25); });
     return title.fill(placed, kChalk).fill(placed & water, kRiver.light);
 }
 
@@ -111,9 +113,9 @@ const Exhibit kExhibit([](Gallery& gallery) {
     gallery.add("EndlessTitle", drawTitle);
     gallery.add("LeaderboardsButton", drawLeaderboardsButton);
     gallery.add("EndlessStyleButton", [] { return blankButton(122, 94, kPlateEdge, kRiver.deep); });
-    gallery.addPhone("EndlessStyleButton", [] { return blankButton(122, 70, kPlateEdge, kRiver.deep); });
+    gallery.addPhone("EndlessStyleButton", [] { return blankButton(122, 90, kPlateEdge, kRiver.deep); });
     gallery.add("EndlessCourseButton", [] { return blankButton(80, 52, kPlateEdge, kRiver.deep); });
-    gallery.addPhone("EndlessCourseButton", [] { return blankButton(66, 36, kPlateEdge, kRiver.deep); });
+    gallery.addPhone("EndlessCourseButton", [] { return blankButton(66, 50, kPlateEdge, kRiver.deep); });
 
     gallery.add("EndlessTimed", drawFerry);
     gallery.add("EndlessPerfection", drawCleanSheet);

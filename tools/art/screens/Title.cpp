@@ -26,7 +26,7 @@ struct Levels {
 
 void drawSky(Canvas& view, const Levels& at, Pt moon) {
     const Shape sky = rect(0, 0, kWidth, at.horizon);
-    view.bands(sky, {kNight.dark, kNight.dark, kNight.mid, kNight.mid, kNight.light});
+    view.bands(sky, {kNight.dark, kNight.mid, kNight.mid, kNight.light, kNight.light});
     view.fill(rect(0, 0, kWidth, at.horizon * 2 / 3).speckled(0.006, 3), kNight.pale);
     view.fill(rect(0, 0, kWidth, at.horizon / 2).speckled(0.002, 8), kSnow.light);
     view.fill(disc(moon, 15).dithered(0.25), kNight.light).fill(disc(moon, 10), kSnow.pale);
@@ -47,7 +47,10 @@ void drawMountains(Canvas& view, const Levels& at) {
         });
         const Shape snow =
             whole.where([&](int x, int y) { return y < top.y + peak.y * (0.2 + smoothNoise(x, 0, 3, 1, 2) * 0.45); });
-        view.fill(whole, kNight.dark).fill(lit, kNight.mid).fill(snow, kNight.pale).fill(snow & lit, kSnow.mid);
+        view.fill(whole, kNight.dark)
+            .fill(lit, mix(kNight.dark, kNight.mid, 0.6))
+            .fill(snow, kNight.pale)
+            .fill(snow & lit, kSnow.mid);
     }
 }
 
@@ -158,15 +161,15 @@ void drawCrossing(Canvas& view, const Levels& at) {
 
     view.fill(rect(x, road - 14, 15, 14), kWood.dark, kSoot).rect(x - 2, road - 17, 19, 2, kSnow.pale);
     view.rect(x + 2, road - 11, 8, 6, kAmber.pale)
-        .fill(disc({x + 6, road - 8}, 1) | rect(x + 4, road - 6, 5, 1), kSoot);
+        .fill(rect(x + 5, road - 10, 3, 3) | rect(x + 4, road - 9, 1, 1) | rect(x + 4, road - 7, 5, 2), kSoot);
     view.rect(x + 17, road - 7, 2, 7, kSoot).rect(x + 17, road - 7, 26, 2, kSnow.pale);
     view.fill(rect(x + 19, road - 7, 4, 2).repeated(3, 8, 0), kStampRed.mid);
 
     Dice dice(5);
-    for (int queueX = x - 8; queueX > 70; queueX -= dice.between(5, 9)) {
-        const int height = dice.between(9, 11);
-        const Shape figure = rect(queueX + 1, road - height, 2, 2) |
-                             roundRect(queueX, road - height + 2, 4, height - 4, 1) | rect(queueX + 1, road - 2, 2, 2);
+    for (int queueX = x - 8; queueX > 70; queueX -= dice.between(6, 10)) {
+        const int height = dice.between(10, 12);
+        const Shape figure = rect(queueX + 1, road - height, 3, 3) | rect(queueX, road - height + 3, 4, height - 6) |
+                             rect(queueX, road - 3, 1, 3).repeated(2, 3, 0);
         view.fill(figure, kBlack).fill(figure.rim(1, 0), queueX > x - 45 ? kAmber.dark : kNight.light);
     }
 }
@@ -227,7 +230,7 @@ Canvas drawTitle(int height) {
     Canvas title(kWidth, height);
     title.paste(drawView(nameY - kGap), 0, 0);
     title.bevel(name, kSnow.pale, kChalk, kConcrete.light).tint((name - water).speckled(0.03, 4), kConcrete.light, 0.5);
-    title.bands(name & water, {kRiver.light, kRiver.light, kRiver.mid}).fill(name & water.rim(0, -1), kRiver.dark);
+    title.bands(name & water, {kRiver.pale, kRiver.pale, kRiver.light}).fill(name & water.rim(0, -1), kRiver.mid);
     const Shape footing = name & rect(0, nameY + kLetterHeight - 1, kWidth, 1);
     return title.fill(footing.moved(2, 2), kRiver.mid)
         .fill(footing.moved(-1, 4), kRiver.dark)
