@@ -23,7 +23,8 @@ inline std::tm localTimeNow() {
 
 /// As in "2025-12-31 23:59:00".
 inline std::string formatDateTime(const std::tm& time) {
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", time);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
+                       time.tm_hour, time.tm_min, time.tm_sec);
 }
 
 }  // namespace kestrova

@@ -64,7 +64,7 @@ TEST_F(TesterTest, AFailedAssertionShowsBothValuesAndStopsTheTest) {
     Tester tester = makeTester();
     tester.runBasicTest("sums", [](Tester& t) { t.assertEqual(1 + 1, 2); });
     EXPECT_THAT([&] { tester.runComplexTest("more", [](Tester& t) { t.assertEqual(1, 2); }); },
-                testing::AllOf(failsWith("TesterTest.cpp line "), failsWith("\n  a:1\n  b:2\n")));
+                testing::ThrowsMessage<Failure>(testing::ContainsRegex("TesterTest.cpp line [0-9]+\n  a:1\n  b:2\n")));
     EXPECT_EQ(out.str(), "> Testing sums...\n> Passed\n> Testing more...\n");
 }
 
