@@ -18,7 +18,7 @@ Canvas drawDropButton(int width, std::string_view label, const Ramp& ramp) {
         row.solid(roundRect(2, -4, width - 4, 29, 2), kEnamel);
         drawHazard(row, rect(1, 26, width - 2, 4));
         row.fill(roundRect(5, 4, width - 10, 18, 2), ramp.deep);
-        row.bevel(roundRect(6, 3 + sunk, width - 12, 16, 2), lit ? ramp.pale : ramp.light, lit ? ramp.light : ramp.mid,
+        row.bevel(roundRect(6, 3 + sunk, width - 12, 16, 2), lit ? kPaper.pale : ramp.light, lit ? ramp.pale : ramp.mid,
                   ramp.dark);
         rows.push_back(
             row.text(Type::RegularBold, label, width / 2, 8 + sunk, lit ? ramp.deep : kPaper.pale, Align::Centre));
