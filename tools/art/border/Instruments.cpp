@@ -19,16 +19,24 @@ Canvas drawGun(bool tranq) {
     Canvas gun(146, 36);
     const Ramp& furniture = tranq ? kOlive : kWood;
     gun.solid(rect(2, 13, 80, tranq ? 4 : 3), kSteel).rect(5, 10, 2, 3, kSteel.dark);
-    const Shape stock = polygon({{40, 17}, {98, 16}, {108, 18}, {142, 17}, {142, 33}, {136, 33}, {112, 24}, {105, 27},
-                                 {100, 22}, {44, 21}});
-    gun.solid(stock, furniture).fill(stock.shrunk(2).blotched(0.25, 12, 1, 3), furniture.dark).rect(141, 17, 3, 17, kSoot);
-    gun.solid(rect(72, 12, 28, 5), kSteel).fill(arc({95, 23}, 4.5, 80, 280), kSteel.light).vline(96, 23, 3, kSteel.pale);
+    const Shape stock = polygon(
+        {{40, 17}, {98, 16}, {108, 18}, {142, 17}, {142, 33}, {136, 33}, {112, 24}, {105, 27}, {100, 22}, {44, 21}});
+    gun.solid(stock, furniture)
+        .fill(stock.shrunk(2).blotched(0.25, 12, 1, 3), furniture.dark)
+        .rect(141, 17, 3, 17, kSoot);
+    gun.solid(rect(72, 12, 28, 5), kSteel)
+        .fill(arc({95, 23}, 4.5, 80, 280), kSteel.light)
+        .vline(96, 23, 3, kSteel.pale);
     gun.rect(74, 9, 2, 3, kSteel.mid).rect(90, 9, 2, 3, kSteel.mid);
     gun.solid(rect(68, 5, 28, 4) | rect(62, 4, 8, 6) | rect(95, 4, 6, 6), kSteel).vline(62, 5, 4, colourOf(tranq).pale);
     if (tranq) {
-        gun.solid(roundRect(16, 19, 26, 6, 2), kRiver).rect(24, 19, 3, 6, kChalk).fill(disc({50, 23}, 2.5), kChalk, kSoot);
+        gun.solid(roundRect(16, 19, 26, 6, 2), kRiver)
+            .rect(24, 19, 3, 6, kChalk)
+            .fill(disc({50, 23}, 2.5), kChalk, kSoot);
     } else {
-        gun.solid(rect(78, 22, 9, 5), kSteel).line({97, 14}, {100, 19}, kSteel.pale).fill(disc({100, 20}, 1.5), kSteel.pale);
+        gun.solid(rect(78, 22, 9, 5), kSteel)
+            .line({97, 14}, {100, 19}, kSteel.pale)
+            .fill(disc({100, 20}, 1.5), kSteel.pale);
         gun.rect(52, 13, 2, 9, kSteel.mid);
     }
     return gun;
@@ -51,6 +59,14 @@ Canvas drawRack(bool tranq, bool selected) {
     rack.solid(roundRect(44, 53, 102, 15, 2), kPaper).dot(47, 60, kInk).dot(142, 60, kInk);
     const std::string_view label = tranq ? tr("SLEEP DARTS", "BETÄUBUNG") : tr("LIVE ROUNDS", "SCHARFE MUN.");
     return rack.text(Type::RegularBold, label, 95, 57, colour.dark, Align::Centre);
+}
+
+/// A touch screen has no cursor to turn into a sight, so the rifle in hand shows one.
+Canvas drawInHandMark() {
+    constexpr Pt kCentre{132, 18};
+    Canvas mark(kRackWidth, kRackHeight);
+    const Shape hairs = line(kCentre - Pt{7, 0}, kCentre + Pt{7, 0}) | line(kCentre - Pt{0, 7}, kCentre + Pt{0, 7});
+    return mark.fill(ring(kCentre, 5) | (hairs - disc(kCentre, 2)), kAmber.pale);
 }
 
 enum class Key { Absent, Inserted, Turned };
@@ -84,7 +100,8 @@ Canvas drawRound(bool tranq) {
     }
     Canvas round(5, 21);
     round.bevel(polygon({{2, 0}, {3, 3}, {3, 6}, {1, 6}, {1, 3}}), kStampRed.pale, kStampRed.light, kStampRed.mid);
-    return round.bevel(rect(0, 8, 5, 13) | rect(1, 7, 3, 1), kAmber.pale, kAmber.mid, kAmber.dark).hline(0, 19, 5, kAmber.deep);
+    return round.bevel(rect(0, 8, 5, 13) | rect(1, 7, 3, 1), kAmber.pale, kAmber.mid, kAmber.dark)
+        .hline(0, 19, 5, kAmber.deep);
 }
 
 /// Open in the middle, so that the man aimed at can be seen.
@@ -135,11 +152,13 @@ const Exhibit kExhibit([](Gallery& gallery) {
         const std::string kind = tranq ? "Tranq" : "Kill";
         gallery.add("Rifle" + kind, [=] { return stacked({drawRack(tranq, false), drawRack(tranq, true)}); });
         gallery.add("RifleLock" + kind, [=] {
-            return sideBySide({drawLock(tranq, Key::Absent), drawLock(tranq, Key::Inserted), drawLock(tranq, Key::Turned)});
+            return sideBySide(
+                {drawLock(tranq, Key::Absent), drawLock(tranq, Key::Inserted), drawLock(tranq, Key::Turned)});
         });
         gallery.add("RifleBullet" + kind, [=] { return drawRound(tranq); });
         gallery.add("CursorScope" + kind, [=] { return drawScope(tranq); });
     }
+    gallery.add("RifleSelOver", [] { return stacked({drawInHandMark(), drawInHandMark()}); });
     gallery.add("BulletHoles", drawBulletHoles);
     gallery.add("BorderCamPalette", drawCamPalette);
     gallery.add("BorderCamNoise", drawCamNoise);
