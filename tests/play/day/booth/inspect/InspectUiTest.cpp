@@ -86,8 +86,7 @@ TEST(InspectUi, AFastSecondPressDoesNotInterrogateAgain) {
         stage.ui().setOpen(false);
         asked.push_back(stage.selected());
     };
-    Clock::fixedFrameDelta = 1.0 / 60;
-    Fingers fingers(stage);
+    Fingers fingers(stage, 60);
     for (int press = 0; press < 2; ++press) {
         ASSERT_TRUE(stage.ui().interrogateButton().visible());
         fingers.touch(stage.ui().interrogateButton().worldRect().center());
@@ -154,8 +153,7 @@ TEST(Magnifier, IgnoresASlipInTheLastMomentBeforeLifting) {
     for (const auto& [framesOnSecond, expected] : {std::pair{1, kExpiry}, std::pair{5, "Passport/Name"}}) {
         InspectStage stage(kTabletScreen);
         stage.setInspecting(true);
-        Clock::fixedFrameDelta = 1.0 / 30;
-        Fingers fingers(stage);
+        Fingers fingers(stage, 30);
         fingers.touch(stage.at(kExpiry));
         fingers.hold(20);
         for (int i = 0; i < framesOnSecond; ++i) fingers.touch(stage.at("Passport/Name"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/vis/Visual.h"
+#include "data/Res.h"
 #include "play/day/booth/Booth.h"
 #include "play/day/booth/carousel/Carousel.h"
 #include "play/day/booth/desk/DeskItem.h"
@@ -126,7 +127,7 @@ TEST(PullChain, TriggersOncePerGripWhenPulledFarEnough) {
     const Point ring = stage.chain->ringCenter();
     const double ringRadius = stage.env().res.getImage("assets/PullChainRing.png")->width() / 2.0;
     const double limit = ringRadius + PullChain::kStretchDist;
-    Fingers fingers(stage);
+    Fingers fingers(stage, Fingers::kHandheldFps);
     for (double pulled = 0; pulled < limit - 1; pulled += 0.5) fingers.touch(ring + Point(0, pulled));
     EXPECT_EQ(stage.triggerCount, 0);
     EXPECT_EQ(stage.device.audio->count("chain-click"), 2);
