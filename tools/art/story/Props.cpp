@@ -61,9 +61,4 @@ Canvas luggageTag(int width, int height, Argb colour) {
     return tag.fill(disc(eye, 4), mix(colour, kSoot, 0.35)).fill(disc(eye, 1.5), kClear);
 }
 
-Shape damSection(Box box) {
-    const auto at = [&](double across, double down) { return Pt{box.x + across * box.w, box.y + down * box.h}; };
-    return polygon({at(0.05, 0), at(0.25, 0), at(0.3, 0.25), at(0.6, 0.68), at(1, 1), at(0, 1)});
-}
-
 }  // namespace kestrova::art::props

@@ -23,7 +23,4 @@ void addPaper(Gallery& gallery, const std::string& id, const Gallery::Draw& draw
 /// A manila luggage tag with its eyelet on the left.
 Canvas luggageTag(int width, int height, Argb colour);
 
-/// The dam in section, with the lake on its left, as engineers draw it.
-Shape damSection(Box box);
-
 }  // namespace kestrova::art::props
