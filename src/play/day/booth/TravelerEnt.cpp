@@ -47,11 +47,18 @@ void TravelerEnt::Body::setTraveler(const Traveler& traveler) {
 }
 
 void TravelerEnt::Body::setAffine(const Affine& bodyAffine, const Affine& headAffine) {
-    bodySprite_->bakeAffine(*bodyImage_, bodyAffine);
-    headSprite_->bakeAffine(*headImage_, headAffine);
+    pendingAffines_ = {bodyAffine, headAffine};
+}
+
+void TravelerEnt::Body::bakeIfPending() {
+    if (!pendingAffines_) return;
+    bodySprite_->bakeAffine(*bodyImage_, pendingAffines_->first);
+    headSprite_->bakeAffine(*headImage_, pendingAffines_->second);
+    pendingAffines_.reset();
 }
 
 void TravelerEnt::Body::setAffineIdentity() {
+    pendingAffines_.reset();
     bodySprite_->setImage(bodyImage_);
     headSprite_->setImage(headImage_);
 }
@@ -60,11 +67,13 @@ void TravelerEnt::Body::setClip(const std::shared_ptr<Rect>& clip) {
     bodySprite_->clip = headSprite_->clip = clip;
 }
 
-double TravelerEnt::Body::height() const {
+double TravelerEnt::Body::height() {
+    bakeIfPending();
     return bodySprite_->height();
 }
 
-void TravelerEnt::Body::draw(Point worldPos, Drawer& drawer) const {
+void TravelerEnt::Body::draw(Point worldPos, Drawer& drawer) {
+    bakeIfPending();
     drawer.add(worldPos, bodySprite_);
     drawer.add(worldPos, headSprite_);
 }

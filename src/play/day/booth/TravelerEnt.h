@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/Stater.h"
 #include "app/ent/Ent.h"
@@ -60,10 +62,14 @@ private:
         void setAffine(const Affine& bodyAffine, const Affine& headAffine);
         void setAffineIdentity();
         void setClip(const std::shared_ptr<Rect>& clip);
-        double height() const;
-        void draw(Point worldPos, Drawer& drawer) const;
+        double height();
+        void draw(Point worldPos, Drawer& drawer);
 
     private:
+        void bakeIfPending();
+
+        /// Of the body and the head. Baking is costly, so it waits until the figure is really drawn.
+        std::optional<std::pair<Affine, Affine>> pendingAffines_;
         Pixel color_;
         ImagePtr bodyImage_;
         ImagePtr headImage_;
