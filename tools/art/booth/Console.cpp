@@ -85,7 +85,11 @@ Canvas drawConsoleUnder() {
 Canvas drawTabletConsole() {
     Canvas console(400, 107);
     for (Box side : {Box{-4, -4, 115, 111}, Box{289, -4, 115, 111}}) drawCasing(console, side, side.x);
-    for (int x : {17, 303}) console.bevel(roundRect(x - 4, 6, 88, 58, 4), kEnamel.deep, kSoot, kEnamel.light);
+    for (int x : {17, 303}) {
+        // The monitors are drawn beneath the console, and show through it.
+        console.bevel(roundRect(x - 4, 6, 88, 58, 4), kEnamel.deep, kSoot, kEnamel.light);
+        console.fill(roundRect(x, 10, 80, 50, 3), kClear);
+    }
 
     drawWeight(console, 32, 92);
     console.fill(arc({30, 83}, 7, -55, 55), kChalk).line({30, 81}, {32, 77}, kStampRed.light);

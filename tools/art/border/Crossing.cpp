@@ -31,7 +31,7 @@ void drawSnow(Canvas& scene) {
 void drawRoad(Canvas& scene) {
     const Shape circle = roundRect(462, 48, 140, 35, 16) - roundRect(502, 62, 100, 6, 3);
     const Shape road = (rect(-4, 48, 580, 13) | circle).frayed(1, 5);
-    scene.fill(road, kConcrete.light).fill(road.blotched(0.3, 22, 2, 6), kSnow.dark).fill(road.rim(0, -1), kSnow.deep);
+    scene.fill(road, mix(kConcrete.light, kSnow.dark, 0.5)).fill(road.blotched(0.25, 22, 2, 6), mix(kSnow.dark, kSnow.mid, 0.4)).fill(road.rim(0, -1), kSnow.deep);
     const Shape rut = line({0, 52}, {kSceneWidth, 52}) | curve({{496, 52}, {474, 60}, {474, 72}, {496, 74}, {570, 74}});
     scene.tint((rut | rut.moved(3, 5)).blotched(0.75, 14, 3, 2) & road, kConcrete.dark, 0.4);
     scene.fill(road.outline().rim(0, 1) & rect(0, 55, kSceneWidth, 40), kSnow.pale);
@@ -62,10 +62,12 @@ void drawLamp(Canvas& scene, int x, int y) {
 
 /// A concrete block whose left edge a crouching man has in front of his face.
 void drawBlock(Canvas& scene, int x, int y) {
-    shade(scene, ellipse(x + 2, y - 1, 14, 5));
-    const Shape block = polygon({{x + 2, y - 8}, {x + 7, y - 8}, {x + 10, y + 1}, {x, y + 1}});
-    scene.solid(block, kConcrete).fill(block.rim(0, -2), kSnow.pale);
-    scene.fill((block & rect(x, y - 4, 11, 3)).striped(1, 1, 4, 2), kAmber.light);
+    shade(scene, polygon({{x + 6, y + 2}, {x + 14, y - 4}, {x + 18, y - 2}, {x + 12, y + 3}}));
+    const Shape end = rect(x, y - 6, 7, 8);
+    const Shape side = polygon({{x + 7, y - 6}, {x + 11, y - 10}, {x + 11, y - 3}, {x + 7, y + 1}});
+    const Shape top = polygon({{x, y - 7}, {x + 4, y - 10}, {x + 10, y - 10}, {x + 6, y - 7}});
+    scene.fill(end | side | top, kSnow.pale, kSnow.deep).fill(end, kConcrete.light).fill(side, kConcrete.mid);
+    scene.fill(end.speckled(0.15, x) | end.rim(0, 1), kConcrete.mid);
 }
 
 /// The foot of the wall, from the river at 0 to behind the booth at 1.
@@ -112,7 +114,7 @@ void drawBarge(Canvas& scene) {
     scene.fill((disc({449, 56}, 1.5) | disc({453, 53}, 2.5)).dithered(0.5), kSnow.pale);
     const Shape hull = polygon({{402, 74}, {412, 77}, {450, 77}, {456, 75}, {453, 87}, {410, 87}, {404, 81}});
     scene.fill(hull, kRiver.dark, kSoot).fill(hull.striped(0, 1, 3), kRiver.deep).fill(hull.rim(0, 3), kRust.dark);
-    scene.fill(hull.rim(0, -1).moved(0, -1) | ellipse(412, 74, 18, 4), kSnow.pale).fill(ring({420, 81}, 2.5), kChalk);
+    scene.fill(hull.rim(0, -1).moved(0, -1) | ellipse(412, 74, 18, 4), kSnow.pale).fill(rect(416, 80, 2, 2).repeated(4, 9, 0), kAmber.dark);
     scene.fill(blob({{400, 88}, {410, 85}, {426, 87}, {446, 85}, {458, 88}, {430, 90}}), kSnow.light);
 }
 
@@ -202,11 +204,13 @@ Canvas drawOuterBooth(bool lit) {
     booth.fill(roof, kSteel.dark, kSoot).fill(roof - roof.rim(0, 2).blotched(0.8, 3, 2, 1), kSnow.light);
     booth.fill(roof.rim(0, -2), kSnow.pale).fill(rect(3, 18, 48, 2).striped(1, 0, 7), kSnow.light);
 
-    const Shape horns = polygon({{26, 5}, {17, 2}, {17, 10}, {26, 7}}).symmetric(26.5);
-    booth.rect(26, 6, 2, 8, kSoot).solid(horns, lit ? kAmber : kSteel).rect(25, 4, 4, 4, kSoot);
+    const Ramp& metal = lit ? kAmber : kSteel;
+    const Shape horn = polygon({{31, 5}, {26, 5}, {19, 2}, {19, 11}, {26, 8}, {31, 8}});
+    booth.rect(28, 8, 2, 6, kSoot).solid(horn | rect(30, 4, 4, 6), metal);
+    booth.fill(ellipse(17, 2, 4, 10), metal.pale, metal.deep).fill(ellipse(18, 4, 2, 6), kSoot);
     if (!lit) return booth;
     booth.fill(booth.silhouette().outline(), kAmber.pale);
-    return booth.fill((arc({19, 6}, 6, 235, 305) | arc({19, 6}, 9, 240, 295)).symmetric(26.5), kStampRed.mid);
+    return booth.fill(arc({19, 6}, 7, 235, 305) | arc({19, 6}, 10, 240, 300) | arc({19, 6}, 13, 245, 295), kStampRed.mid);
 }
 
 const Exhibit kExhibit([](Gallery& gallery) {

@@ -144,8 +144,13 @@ void drawBreach(Canvas& scene) {
     const Shape hole = blob({{160, 40}, {158, 28}, {168, 21}, {186, 20}, {200, 25}, {203, 40}}).frayed(3, 4);
     scene.tint(hole.grown(4).dithered(0.6), kSoot, 0.6).fill(hole, kSoot);
     const Shape flood = blob({{166, 29}, {180, 25}, {194, 29}, {204, 38}, {232, 41}, {206, 47}, {158, 47}, {128, 41}, {156, 38}});
-    scene.fill(flood, kRiver.light).fill(flood.blotched(0.6, 2, 7, 7) | flood.rim(0, 2), kSnow.pale);
-    scene.fill(flood.grown(3).speckled(0.14, 3), kSnow.pale);
+    scene.fill(flood, kRiver.mid).fill(flood.blotched(0.4, 8, 1, 7), kRiver.light);
+    for (int spread = -30; spread <= 30; spread += 6) {
+        const Shape jet = curve({{kSpillwayX + spread * 0.3, 27}, {kSpillwayX + spread * 0.6, 32}, {kSpillwayX + spread, 43}});
+        scene.fill(jet, spread % 12 == 0 ? kSnow.pale : kRiver.pale);
+    }
+    const Shape foam = rect(kSpillwayX - 34, 41, 68, 5).blotched(0.6, 3, 2, 1) | flood.rim(0, 1);
+    scene.fill(foam | flood.grown(2).speckled(0.06, 3), kSnow.pale);
 }
 
 }  // namespace kestrova::art::border

@@ -15,10 +15,10 @@ Shape billows(double t, double size, int seed) {
     Dice dice(seed);
     Shape cloud;
     for (int i = 0; i < 9; ++i) {
-        const double bearing = dice.between(-75, 75);
-        const double reach = (6 + 14 * dice.unit()) * std::sqrt(t) * size;
-        const Pt centre = polar({kBoomSize / 2, kBoomSize / 2 + kBoomGround - 6 - 10 * t}, reach, bearing);
-        cloud |= disc(centre, (4 + 5 * dice.unit()) * size * (0.6 + 0.6 * t));
+ const double bearing = -80 + 20 * i;
+        const double reach = (9 + 14 * dice.unit()) * std::sqrt(t) * size;
+        const Pt centre = polar({kBoomSize / 2, kBoomSize / 2 + kBoomGround - 5 - 7 * t}, reach, bearing);
+        cloud |= disc(centre, (6 + 4 * dice.unit()) * size * (0.8 + 0.3 * t));
     }
     return cloud;
 }
@@ -34,7 +34,7 @@ Canvas drawBoom(int frame) {
 
     const Shape smoke = billows(t, 1, 5);
     const Shape left = t < 0.6 ? smoke : smoke.dithered(2.3 - 2.1 * t);
-    boom.fill(left, kConcrete.deep).fill(left & smoke.rim(-2, -2), kConcrete.mid);
+    boom.fill(left, kConcrete.dark).fill(left & smoke.rim(-2, -2), kSnow.dark).fill(left & smoke.rim(2, 3), kSoot);
     if (t < 0.6) {
         const double heat = 1.1 - t;
         boom.fill(billows(t, heat, 5), kRust.mid).fill(billows(t, heat * 0.75, 5), kAmber.light);
@@ -49,8 +49,9 @@ Canvas drawBoom(int frame) {
 
 /// A stick of quarry charge, end over end.
 Canvas drawGrenade(int quarters) {
-    const Legend legend{{'r', kStampRed.mid}, {'d', kStampRed.deep}, {'f', kAmber.light}, {'w', kWhite}};
-    return Canvas::fromGrid("..f... \n .fwf.. \n ..rd.. \n ..rd.. \n ..rd.. \n ..rd..", legend).turned(quarters);
+    Canvas stick(12, 12);
+    stick.fill(rect(5, 4, 2, 6), kStampRed.light, kSoot).fill(star({6, 2}, 4, 2.5, 1), kAmber.light).dot(6, 2, kWhite);
+    return stick.turned(quarters);
 }
 
 }  // namespace

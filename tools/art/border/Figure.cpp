@@ -27,7 +27,7 @@ void drawCoat(Canvas& canvas, const Costume& costume, const Pose& pose) {
     const Shape coat = polygon({neck + Pt(-2, 0), neck + Pt(1, 0), neck + Pt(half, 2), hip + Pt(half, 0),
                                 Pt(hip.x + half, hem), Pt(hip.x - half - 1, hem), hip + Pt(-half, 0),
                                 neck + Pt(-half, 1)});
-    canvas.fill(coat, costume.coat).fill(coat.rim(-1, 0), costume.coatLit);
+    canvas.fill(coat, costume.coat).fill(coat.rim(-1, 0), costume.coatLit).fill(coat.rim(1, 0) | coat.rim(0, 1), costume.sleeve);
 }
 
 void drawHead(Canvas& canvas, const Costume& costume, const Pose& pose) {

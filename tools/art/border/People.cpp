@@ -12,18 +12,18 @@ const Costume kGaugeReader{kAmber.mid, kAmber.light, kAmber.dark, kSoot, kSoot, 
 
 namespace {
 
-const Costume kTraveller{kWood.dark, kWood.mid, kSoot, kUmber, kRiver.light, 3,
+const Costume kTraveller{kPlum.dark, kPlum.mid, kPlum.deep, kUmber, kPaper.mid, 3,
                          ".HHH. \n hhhhh \n xxss. \n .sss.", kUmber, kInk, kWood.deep, Held::Case};
 const Costume kSurveyor{kStampRed.mid, kStampRed.light, kStampRed.dark, kUmber, kStampRed.deep, 3,
                         ".HHH. \n HHss. \n Hsss. \n .sHH.", kSnow.light, kSnow.pale, kSnow.pale, Held::Roll};
 const Costume kLockKeeper{kRiver.dark, kRiver.mid, kRiver.deep, kUmber, kPaper.mid, 1,
                           "..x.. \n .hhh. \n hhhh. \n hsss. \n .sss.", kRust.dark, kRust.mid, kRust.mid, Held::Lantern};
-const Costume kSuperintendent{kPlum.deep, kPlum.dark, kSoot, kSoot, kPaper.mid, 4,
+const Costume kSuperintendent{kNight.dark, kNight.mid, kSoot, kSoot, kPaper.mid, 4,
                               ".hHh.. \n .hhh.. \n hhhhhh \n .xss.. \n .sss..", kSoot, kUmber, kSnow.dark, Held::Nothing, 3};
-const Costume kSentry{kNight.mid, kNight.light, kNight.dark, kNight.deep, kSteel.light, 3,
-                      "HHHH. \n hhhx. \n hhhh. \n hsss. \n .sss.", kSteel.dark, kSteel.mid, kAmber.light, Held::SlungRifle};
-const Costume kCorporal{kNight.mid, kNight.light, kNight.dark, kNight.deep, kRust.light, 3,
-                        "HHHH. \n hhhh. \n xxss. \n xsss. \n x.ss.", kSteel.dark, kSteel.mid, kRust.light, Held::SlungRifle};
+const Costume kSentry{kOlive.mid, kOlive.light, kOlive.dark, kOlive.deep, kStampRed.mid, 3,
+                      "HHHH. \n hhhx. \n hhhh. \n hsss. \n .sss.", kOlive.deep, kOlive.dark, kAmber.light, Held::SlungRifle};
+const Costume kCorporal{kOlive.mid, kOlive.light, kOlive.dark, kOlive.deep, kRust.light, 3,
+                        "HHHH. \n hhhh. \n xxss. \n xsss. \n x.ss.", kOlive.deep, kOlive.dark, kRust.light, Held::SlungRifle};
 
 using Poses = std::vector<Pose>;
 
@@ -89,7 +89,7 @@ Poses bentWalk(Pt neck, Pt hand, Held held) {
 }
 
 Poses idle() {
-    return {{.laden = true}, {.neck{1, -12}, .nearKnee{2, -3}, .nearFoot{2, 0}, .laden = true}};
+    return {{.laden = true}, {.neck{1, -11}, .nearKnee{2, -3}, .nearFoot{2, 0}, .nearHand{-2, -5}, .laden = true}};
 }
 
 /// Stamping the cold out, and blowing on the hands.
@@ -103,7 +103,7 @@ Poses crouch(Held held) {
 }
 
 Poses cower() {
-    const Pose low = changed(kCrouch, [](Pose& pose) { pose.farHand = pose.nearHand = {1, -11}, pose.neck = {1, -6}; });
+    const Pose low = changed(kCrouch, [](Pose& pose) { pose.farHand = pose.nearHand = {-1, -12}; });
     return {low, changed(low, [](Pose& pose) { pose.neck.x += 1, pose.nearHand.x += 1; })};
 }
 
