@@ -23,9 +23,9 @@ Shape openingsOf(Box walls) {
     const int span = walls.w * 2 / 5;
     const int pane = std::max(2, walls.w / 11);
     const int sill = walls.y + walls.h / 4;
-    const int step = (walls.w - span) / 3;
+    const int side = walls.w - span;
     return rect(walls.x + (span - pane + 1) / 2, sill, pane, pane * 4 / 3) |
-           rect(walls.x + span + step / 2, sill, pane, pane * 4 / 3).repeated(2, step * 3 / 2, 0);
+           rect(walls.x + span + side / 7, sill, pane, pane * 4 / 3).symmetric(walls.x + span + (side - 1) / 2.0);
 }
 
 Argb damTone(double across, double down, int x, int y, int bays) {
@@ -68,20 +68,24 @@ void house(Canvas& scene, Box walls, const Ramp& plaster, const Ramp& roof, Argb
     scene.fill(polyline({{walls.x - 1, walls.y + 1}, apex, {walls.x + span, walls.y}}, 1 + walls.w / 50), roof.dark);
     scene.rect(walls.right() - span, static_cast<int>(apex.y) - stack, stack, 2 * stack, plaster.dark);
     const Shape panes = openingsOf(walls);
-    if (walls.w > 40) scene.fill(panes.grown(), kWood.dark);
+    if (walls.w > 40)
+        scene.fill(panes.moved(-2, 0) | panes.moved(2, 0), kRiver.light).fill(panes.moved(0, 1), plaster.deep);
+    const int door = std::max(2, walls.w / 9);
     scene.fill(panes, windows)
-        .rect(walls.x + span + (walls.w - span) * 2 / 5, walls.y + walls.h / 3, stack, walls.h - walls.h / 3,
-              kWood.dark);
+        .rect(walls.x + span + (walls.w - span - door) / 2, walls.y + walls.h / 3, door, walls.h - walls.h / 3,
+              kWood.mid);
 }
 
 void ruin(Canvas& scene, Box walls, const Ramp& stone) {
-    const Shape side = rect(walls.x, walls.y, walls.w, walls.h + 9).frayed(3, walls.x) & rect(walls);
+    const int span = walls.w * 2 / 5, ridge = walls.y - span * 7 / 10;
+    const Shape fallen = disc({walls.right() - 2, walls.y - 1}, walls.h * 0.45).frayed(2, walls.x);
+    const Shape side = rect(walls) - fallen;
     castShadow(scene, rect(walls.x + 3, walls.bottom() - 1, walls.w + 3, 3));
-    scene.fill(gableOf(walls).moved(walls.w * 3 / 5 - 1, -1).frayed(1, 2), stone.dark)
-        .fill(side, stone.mid)
-        .fill(gableOf(walls), stone.pale);
-    masonry(scene, side | gableOf(walls), 5, 3);
-    scene.fill(openingsOf(walls), stone.deep);
+    const Shape rafters = line({walls.x + span / 2, ridge}, {walls.x + span, walls.y}).repeated(3, walls.w / 6, 0);
+    scene.fill(rafters | rect(walls.x + span / 2, ridge, walls.w / 2, 1), stone.deep);
+    scene.fill(side, stone.dark).fill(gableOf(walls), mix(stone.pale, kChalk, 0.4), stone.dark);
+    if (walls.w > 40) masonry(scene, side | gableOf(walls), 7, 4);
+    scene.fill(openingsOf(walls) - fallen, kUmber).tint((side | gableOf(walls)).rim(0, walls.h / 4), kRiver.dark, 0.35);
 }
 
 void church(Canvas& scene, int x, int y, int size, const Ramp& stone, const Ramp& roof) {

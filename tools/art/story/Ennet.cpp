@@ -68,8 +68,7 @@ Canvas drawFlooding() {
         house(scene, cottage, kPaper, kRust);
     tree(scene, 186, 102, 10, kAmber);
     stillWater(scene, rect(0, 92, kWidth, 68), 92, kLake.dark, kLake.light);
-    scene.tint(rect(0, 76, kWidth, 16).where([&](int x, int y) { return y > 84 && (x < 12 || x > 198); }), kLake.dark,
-               0.2);
+
     Canvas drowned = scene;
     house(drowned, {16, 120, 50, 20}, kPaper, kRust);
     scene.paste(drowned, 0, 0, rect(0, 0, 80, 124));
@@ -127,12 +126,12 @@ Canvas drawLowWater() {
     clouds(scene, {0, 14, 240, 14}, 3, kSnow.pale, kSnow.light, 9);
     valleySides(scene, 0xFF93ABA6, kMeadow);
     const Shape bed = rect(0, 64, kWidth, 96);
-    ground(scene, bed, kMud.light, kMud.pale, 3);
-    scene.fill(rect(0, 66, kWidth, 12).striped(0, 1, 3).blotched(0.7, 30, 2, 1), kMud.mid);
-    ground(scene, land({{-4, 110}, {110, 114}, {244, 108}}), kMud.mid, kMud.light, 4);
+    ground(scene, bed, kMud.mid, kMud.pale, 3);
+    scene.fill(rect(0, 66, kWidth, 12).striped(0, 1, 3).blotched(0.7, 30, 2, 1), kMud.light);
+    ground(scene, land({{-4, 110}, {110, 114}, {244, 108}}), kMud.light, kMud.pale, 4);
     const Shape pools = rect(0, 96, kWidth, 64).blotched(0.1, 20, 4, 8);
     scene.fill(pools.moved(0, -1), kMud.dark).fill(pools, kSnow.mid);
-    church(scene, 66, 82, 9, kMud, kMud);
+    church(scene, 66, 82, 9, kPaper, kMud);
     for (Box cottage : kCottages) ruin(scene, cottage, kMud);
     for (int i = 0; i < 5; ++i) bareTree(scene, 166 + i * 16, 86 + i % 2 * 4, 17, kMud.deep);
     riverThroughLock(scene, kMud, kMud);
@@ -149,9 +148,11 @@ Canvas drawPearTree() {
     clouds(scene, {100, 16, 140, 14}, 2, kPaper.pale, kSnow.light, 2);
     valleySides(scene, 0xFF93ABA6, kMeadow);
     ground(scene, rect(0, 78, kWidth, 82), kMeadow.light, kMud.pale, 3);
-    church(scene, 116, 84, 7, kMud, kMud);
+    church(scene, 116, 84, 7, kPaper, kMud);
     ruin(scene, {16, 80, 26, 10}, kMud);
-    scene.fill(stroke({{170, 78}, {182, 86}, {186, 104}}, 3, 16, 36), kLake.light);
+    const Shape reach =
+        polygon({{150, 78}, {156, 78}, {180, 83}, {192, 89}, {205, 99}, {169, 99}, {172, 90}, {166, 83}});
+    scene.fill(reach, kLake.light, kMeadow.mid).fill(reach.blotched(0.2, 9, 1, 2), kLake.pale);
     lock(scene, {168, 98, 38, 20}, kMud, kWood);
     stillWater(scene, polygon({{168, 118}, {206, 118}, {244, 138}, {136, 138}}), 118, kLake.mid, kLake.pale);
     const Shape bank = land({{-4, 112}, {80, 116}, {150, 132}, {244, 140}});
@@ -175,11 +176,13 @@ Canvas drawPearTree() {
         .fill(rect(68, 118, 8, 9).striped(1, 2, 5), kPaper.deep)
         .hline(74, 106, 8, kPaper.light);
     const Pt hand = person(scene, 124, 150, {58, kInspectorsCoat, Pose::Stand, Wear::Hair, -1});
-    scene.line(hand, {116, 150}, kWood.pale, 2).solid(rect(112, 144, 7, 8), kSteel);
-    const Pt small = person(scene, 32, 150, {38, kRust.mid, Pose::Hold});
-    scene.solid(rect(static_cast<int>(small.x), 127, 8, 7), kSteel)
-        .line({49, 131}, {56, 128}, kSteel.dark)
-        .fill(curve({{57, 129}, {61, 134}, {63, 143}}).striped(0, 1, 2), kLake.pale);
+    scene.line(hand + Pt{1, -3}, {113, 144}, kWood.pale, 2)
+        .fill(polygon({{110, 141}, {117, 143}, {114, 152}, {110, 153}, {107, 149}}), kSteel.pale, kSteel.dark);
+    person(scene, 32, 150, {38, kRust.mid, Pose::Hold});
+    const Shape can =
+        polygon({{41, 128}, {47, 127}, {50, 136}, {42, 138}}) | line({49, 134}, {57, 129}, 2) | disc({57, 129}, 1.5);
+    scene.fill(arc({43, 128}, 4, 250, 440), kSteel.dark).fill(can, kSteel.pale, kSteel.dark);
+    scene.fill(curve({{60, 129}, {63, 134}, {65, 143}}).repeated(2, -3, 2).striped(0, 1, 2), kSnow.pale);
     return scene;
 }
 

@@ -25,7 +25,7 @@ Skeleton skeletonOf(Pose pose) {
         case Pose::Sit:
             return {{0, 8.5}, {0.8, 17}, {1.8, 20.6}, {2.5, 12.5}, {7, 13}, {6.5, 8.5}, {6.5, 0}, {5.5, 8}, {4, 0}};
         case Pose::Slump:
-            return {{0, 8.5}, {3, 15.5}, {5.8, 17.8}, {4.5, 10.5}, {8.5, 9.5}, {6.5, 8.5}, {6.5, 0}, {5.5, 8}, {4, 0}};
+            return {{0, 8.5}, {2.6, 15.8}, {5, 18.2}, {4.5, 10.5}, {8.5, 9.5}, {6.5, 8.5}, {6.5, 0}, {5.5, 8}, {4, 0}};
         case Pose::Huddle: return {{0, 2}, {1.2, 10}, {2.6, 13.4}, {3.5, 7}, {6, 7}, {5, 6}, {8, 0}, {4.5, 5}, {6, 0}};
     }
     return {{0, 13}, {0, 21.5}, {0.6, 25.2}, {-0.4, 17}, {0.8, 13}, {1, 7}, {1.3, 0}, {-1, 7}, {-1.5, 0}};
@@ -83,7 +83,7 @@ private:
     void drawHead() {
         const Pt head = bones_.head;
         const Shape skull = disc(at(head), std::max(1.0, 2.15 * unit_));
-        const Argb hair = who_.height % 2 ? kWood.dark : kWood.deep;
+        const Argb hair = who_.coat == kSteel.dark || who_.coat == kOlive.mid ? kConcrete.light : kWood.deep;
         scene_.line(at(head), at(bones_.shoulder + Pt{0.2, 1}), kSkin.mid, thick(1.6)).fill(skull, kSkin.light);
         if (detailed()) {
             scene_.fill(patch(head, {{0, 0}, {2, 0.3}, {2.7, -0.7}, {1.9, -1.2}, {1.4, -2.3}, {-0.2, -1.9}}),
@@ -96,8 +96,11 @@ private:
         const Shape crown =
             patch(head, {{1.8, 1.6}, {0, 2.4}, {-1.8, 1.6}, {-2.3, -0.2}, {-1.5, -1.6}, {-0.6, -0.4}, {-0.3, 1.1}});
         if (who_.wear == Wear::Scarf) {
-            const Shape scarf = crown | patch(head, {{-2.3, 0}, {-0.5, 0}, {0.8, -2.8}, {-3, -3.2}});
-            scene_.fill(scarf, mix(who_.coat, kRust.pale, 0.6));
+            const Shape scarf =
+                crown | patch(head, {{2.2, 1.2}, {0.4, 2.9}, {-2.6, 1.6}, {-3.4, -3.4}, {0.6, -2.6}, {-0.2, 0.8}});
+            const Ramp& cloth = who_.coat == kPlum.mid || who_.coat == kWood.mid ? kNight : kPlum;
+            scene_.fill(scarf, cloth.light).fill(scarf.rim(thick(0.6), thick(0.6)), cloth.mid);
+            if (detailed()) scene_.fill(scarf.shrunk().striped(1, 1, 4).striped(1, -1, 4), cloth.pale);
             return;
         }
         scene_.fill(who_.height >= 14 ? crown : skull.rim(0, -1), hair);

@@ -85,8 +85,9 @@ void knitCable(Canvas& wool, int x, int y, int crossings, int fault, const Ramp&
         const int top = y + i * kPitch;
         const Shape strand = curve({{x - 4, top + 1}, {x - 3, top + 3}, {x + 3, top + 7}, {x + 4, top + 9}}, 4);
         const Shape over = i == fault ? strand.mirrored(x) : strand;
-        wool.fill(over.mirrored(x), yarn.mid).fill(over.outline() & over.mirrored(x), yarn.deep);
-        wool.fill(over, yarn.light).fill(over.rim(0, -1), yarn.pale);
+        // The strand beneath is kept dark, so that the one that leans the wrong way can be seen.
+        wool.fill(over.mirrored(x), yarn.dark).fill(over.outline() & over.mirrored(x), yarn.deep);
+        wool.fill(over, yarn.pale).fill(over.rim(0, 1), yarn.light);
     }
 }
 

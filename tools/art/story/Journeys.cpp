@@ -20,8 +20,8 @@ void washing(Canvas& scene, Pt from, Pt to, int count) {
 }
 
 Canvas drawBarge() {
-    Canvas scene = sky({kNight.pale, kPlum.pale, kStampRed.pale, kAmber.pale}, 90);
-    clouds(scene, {0, 20, 240, 22}, 3, kAmber.pale, kPlum.pale, 7);
+    Canvas scene = sky({kNight.pale, kSnow.dark, kPlum.pale, kSkin.pale, kAmber.pale}, 96);
+    clouds(scene, {0, 20, 240, 22}, 3, kSkin.pale, kPlum.pale, 7);
     glow(scene, {204, 70}, {36, 30}, 0.7, kPaper.pale);
     scene.fill(disc({204, 70}, 10), kPaper.pale);
     mountains(scene, 92, 16, mix(kPlum.light, kPlum.pale, 0.5), 0, 3);
@@ -64,7 +64,7 @@ Canvas drawSea() {
     Canvas scene = sky({0xFF86A4B4, 0xFFAEC2C4, kPaper.pale}, 70);
     clouds(scene, {0, 24, 240, 26}, 4, kSnow.pale, kSnow.mid, 11);
     scene.bands(rect(0, 70, kWidth, 60), {kLake.light, kLake.mid})
-        .fill(rect(0, 72, kWidth, 58).blotched(0.16, 10, 1, 3), kLake.pale);
+        .fill(rect(0, 72, kWidth, 58).blotched(0.2, 10, 1, 3).striped(0, 1, 2), mix(kLake.light, kLake.pale, 0.6));
     ground(scene, polygon({{0, 62}, {40, 65}, {92, 73}, {0, 78}}), kMud.light, kMud.pale, 1);
     const Shape tower = polygon({{55, 44}, {59, 44}, {61, 70}, {53, 70}});
     scene.fill(tower, kPaper.pale)
@@ -108,7 +108,7 @@ Canvas drawTrain() {
     stars(scene, 60);
     glow(scene, {52, 28}, {30, 30}, 0.35, kNight.pale);
     scene.fill(disc({52, 28}, 11), kSnow.light).tint(disc({52, 28}, 10).blotched(0.3, 5, 4, 2), kNight.pale, 0.4);
-    mountains(scene, 104, 44, kNight.mid, 76, 12);
+    mountains(scene, 82, 34, kNight.mid, 0, 12);
     mountains(scene, 134, 24, mix(kNight.mid, kNight.dark, 0.5), 0, 4);
     nightfall(scene, 0.2);
     mist(scene, 140, 18, kNight.pale, 1);
@@ -152,8 +152,13 @@ Canvas drawBus() {
     glow(scene, {40, 58}, {40, 30}, 0.8, kPaper.pale);
     mountains(scene, 76, 28, kPlum.light, 58, 5);
     mountains(scene, 100, 18, kNight.light, 0, 9);
-    scene.fill(polygon({{6, 104}, {60, 102}, {46, 112}, {18, 112}}), kAmber.pale)
-        .fill(polygon({{18, 112}, {46, 112}, {41, 122}, {23, 122}}), kConcrete.light);
+    const Shape lake = blob(
+        {{-6, 98}, {20, 96}, {44, 99}, {34, 103}, {50, 109}, {50, 109}, {16, 109}, {16, 109}, {12, 103}, {-6, 102}});
+    scene.fill(lake, kPlum.pale).fill(lake.blotched(0.4, 9, 1, 1), kAmber.pale);
+    Canvas wall(36, 16);
+    dam(wall, {0, 3, 36, 13});
+    scene.paste(wall, 15, 106, polygon({{13, 104}, {52, 104}, {44, 122}, {22, 122}}));
+    firs(scene, rect(0, 110, 14, 16) | rect(52, 106, 20, 14), 0.05, 6, kNight.mid, kNight.light);
     mist(scene, 132, 14, kPlum.pale, 4);
     const Shape mountain = land({{20, 164}, {66, 112}, {104, 70}, {160, 34}, {206, 14}, {244, 8}});
     ground(scene, mountain, kSnow.dark, kSnow.light, 2);
@@ -169,7 +174,9 @@ Canvas drawBus() {
         .fill(road.rim(0, 1).striped(1, 0, 6, 2), kSnow.pale)
         .fill(road.rim(0, -1), kSnow.light);
     smoke(scene, {104, 141}, {76, 138}, 5, kSnow.pale);
-    scene.pasteCentred(smallBus().rotated(-13), 126, 126);
+    const Canvas bus = smallBus();
+    // Shearing keeps the windows square, which turning would not.
+    for (int x = 0; x < bus.width(); ++x) scene.paste(bus.cropped({x, 0, 1, bus.height()}), 104 + x, 116 - x / 4);
     house(scene, {216, 14, 16, 7}, kPaper, kRust, kAmber.light);
     fir(scene, 226, 170, 52, kRiver.deep, kRiver.mid);
     return scene;
@@ -178,7 +185,7 @@ Canvas drawBus() {
 Canvas drawHighland() {
     Canvas scene = sky({0xFF7C9FB8, 0xFFA5BEC6, kPaper.pale}, 84);
     clouds(scene, {0, 16, 150, 10}, 2, kSnow.pale, kSnow.light, 6);
-    mountains(scene, 86, 48, kNight.pale, 60, 15);
+    mountains(scene, 80, 34, kNight.pale, 64, 15);
     mountains(scene, 116, 22, kLake.light, 0, 2);
     mist(scene, 122, 14, kSnow.pale, 6);
     const Shape pasture = land({{-4, 146}, {60, 126}, {130, 108}, {244, 92}});
@@ -189,8 +196,9 @@ Canvas drawHighland() {
     castShadow(scene, polygon({{132, 114}, {204, 112}, {226, 120}, {150, 121}}));
     house(scene, {128, 86, 76, 30}, kPaper, kSteel, kAmber.light);
     smoke(scene, {177, 57}, {212, 12}, 8, kSnow.pale);
-    scene.fill(disc({110, 115}, 2).repeated(4, 5, 0) | disc({112, 111}, 2).repeated(3, 5, 0), kWood.pale, kWood.dark);
-    person(scene, 164, 122, {23, kPlum.mid, Pose::Reach, Wear::Scarf, -1});
+    for (int log = 0; log < 9; ++log)
+        scene.fill(disc({208 + log % 3 * 5 + log / 3 % 2 * 2, 114 - log / 3 * 4}, 2), kWood.pale, kWood.dark);
+    person(scene, 150, 124, {23, kPlum.mid, Pose::Reach, Wear::Scarf, -1});
     person(scene, 96, 143, {34, kInspectorsCoat, Pose::Walk});
     scene.line({85, 118}, {108, 116}, kWood.dark)
         .fill(rect(85, 118, 1, 10).repeated(2, 22, -2), kUmber)
@@ -202,7 +210,7 @@ Canvas drawHighland() {
             .fill(disc(at + Pt{-6, 1}, 1.6), kUmber);
     }
     const Shape wall = polygon({{128, 160}, {150, 150}, {240, 140}, {240, 160}}).frayed(1, 1);
-    scene.fill(wall, kConcrete.light).fill(wall.rim(0, -2), kSnow.pale);
+    scene.fill(wall, kConcrete.mid).fill(wall.rim(0, -2), kSnow.pale);
     masonry(scene, wall, 9, 5);
     return scene;
 }

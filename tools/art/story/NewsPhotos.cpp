@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "papers/Stationery.h"
 #include "story/Buildings.h"
 #include "story/Folk.h"
 
@@ -21,7 +22,10 @@ Canvas inNewsprint(Canvas photo) {
         const int grey = static_cast<int>((brightness - 20) / 42 + ((x + y) % 2 ? 0.1 : -0.1));
         return kGreys[std::clamp(grey, 0, 4)];
     });
-    return photo.frame(0, 0, kPhoto.w, kPhoto.h, kGreys[0]);
+    // With its rule and margin a photograph fills a column, and eight lines of it.
+    return Canvas(80, 47, kGreys[4])
+        .paste(photo.cropped({0, 0, kPhoto.w, kPhoto.h - 1}), 2, 2)
+        .frame(0, 0, 80, 47, kGreys[0]);
 }
 
 Canvas damPhoto() {
@@ -73,17 +77,18 @@ Canvas blastPhoto() {
 }
 
 Canvas cellarPhoto() {
-    Canvas photo = plate(kSnow.dark);
+    Canvas photo = plate(kSnow.light);
     masonry(photo, photo.all(), 8, 4);
-    photo.rect(54, 5, 14, 7, kSnow.pale).vline(61, 5, 7, kSoot);
-    const Shape steps = rect(-30, 20, 44, 24).repeated(5, 6, 4);
-    photo.fill(steps, kSteel.dark)
-        .fill(steps.rim(0, -1), kSnow.pale)
+    photo.rect(54, 5, 15, 7, kSnow.pale).frame(53, 4, 17, 9, kSoot).vline(61, 5, 7, kSoot);
+    const Shape steps = rect(-30, 23, 50, 24).repeated(5, 6, 3);
+    photo.fill(steps, kSteel.mid)
+        .fill(steps.rim(0, -1), kSoot)
         .solid(roundRect(54, 22, 13, 14, 3), kWood)
         .fill(rect(54, 25, 13, 1), kSnow.mid);
-    const Pt hand = person(photo, 17, 24, {22, kSoot, Pose::Hold, Wear::Scarf});
-    photo.line(hand, {38, 32}, kSoot);
-    stillWater(photo, rect(0, 31, 76, 13) - (steps & rect(0, 0, 76, 33)), 31, kSteel.dark, kSnow.pale);
+    const Pt hand = person(photo, 13, 23, {20, kSoot, Pose::Hold});
+    photo.line(hand, {44, 34}, kSoot);
+    stillWater(photo, rect(0, 33, 76, 11), 33, kSteel.light, kSnow.pale);
+    photo.fill(ripple(0, 33, 76, 8, 0.8) | ripple(24, 38, 40, 8, 0.8), kSnow.pale);
     return photo;
 }
 

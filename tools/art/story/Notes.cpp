@@ -86,7 +86,7 @@ Canvas drawInvitation() {
     card.frame(3, 3, 118, 60, kRiver.light).frame(5, 5, 114, 56, mix(kRiver.light, kChalk, 0.6));
     const Shape bell = polygon({{14, 30}, {22, 30}, {25, 41}, {28, 45}, {8, 45}, {11, 41}}) | disc({18, 32}, 4);
     card.fill(disc({19, 47}, 2), kAmber.deep).solid(roundRect(17, 15, 3, 14, 1), kWood).solid(bell, kAmber, 2);
-    return card.text(Type::RegularBold, tr("ENNET SCHOOL", "SCHULE ENNET"), 33, 10, kRiver.mid);
+    return card.text(Type::Large, tr("ENNET SCHOOL", "SCHULE ENNET"), 33, 10, kRiver.mid);
 }
 
 Canvas drawRegister() {
@@ -149,7 +149,8 @@ Canvas drawStatement() {
         .fill(ring(crest, 10) | ripple(52, 16, 15, 7, 1).repeated(3, 0, 4), kSnow.pale);
     sheet.fill((rect(8, 19, 32, 1) | rect(14, 22, 26, 1)).symmetric(59), kWaterBlue);
     sheet.text(Type::Tiny, tr("RIVER COMMISSION", "FLUSSKOMMISSION"), 59, 38, kWaterBlue, Align::Centre);
-    crease(sheet, 74);
+    crease(sheet, 47);
+    crease(sheet, 108);
     return sheet.fill(rect(22, 135, 74, 1).striped(1, 0, 2), kWaterBlue);
 }
 
@@ -171,7 +172,7 @@ Canvas drawArticle() {
     const Shape cut = polygon({{1, 2}, {121, 0}, {123, 88}, {60, 91}, {0, 89}});
     Canvas cutting = paperStock(124, 92, cut, 0xFFD9D2B8, 25);
     cutting.tint(smallPrint({9, 2, 108, 10}, 5, 2, 1) | smallPrint({9, 81, 108, 10}, 5, 2, 2), kSoot, 0.3);
-    cutting.fill(curve({{8, 71}, {50, 72}, {112, 70}}) | curve({{8, 74}, {60, 74}, {104, 73}}), kPencil);
+    cutting.fill(curve({{8, 63}, {50, 64}, {112, 63}}) | curve({{8, 66}, {60, 66}, {104, 65}}), kPencil);
     return cutting.fill(curve({{6, 17}, {4, 40}, {5, 68}}), kStampRed.mid);
 }
 

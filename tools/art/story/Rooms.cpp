@@ -65,7 +65,7 @@ Canvas drawCell() {
     scene.solid(rect(92, 110, 4, 26).repeated(2, 94, 0), kWood)
         .solid(rect(84, 107, 114, 4), kWood)
         .solid(roundRect(160, 100, 30, 6, 2), kOlive);
-    person(scene, 134, 130, {82, kInspectorsCoat, Pose::Slump, Wear::Hair, -1});
+    person(scene, 134, 130, {78, kInspectorsCoat, Pose::Slump, Wear::Hair, -1});
     scene.tint(polygon({{170, 33}, {201, 54}, {140, 128}, {80, 128}}), kSnow.pale, 0.16);
     stillWater(scene, rect(0, 127, kWidth, 33), 127, kRiver.dark, kRiver.pale);
     scene.fill(rect(88, 26, 1, 100).striped(0, 1, 23, 2) | ellipse(76, 138, 25, 5).border(), kLake.light);
@@ -203,6 +203,7 @@ Canvas drawArchive() {
 }
 
 Canvas drawHearing() {
+    constexpr int kDelegates[] = {3, 4, 8, 1, 18, 22, 13};
     Canvas scene = room(kPaper.dark, kWood.dark, kConcrete, 98);
     for (int i = 0; i < 7; ++i) {
         const Arms& arms = riverNations()[static_cast<std::size_t>(i)];
@@ -212,8 +213,8 @@ Canvas drawHearing() {
         scene.fill(banner, mix(arms.colour, kSoot, 0.3))
             .fill(arms.device(x, 27), kPaper.light)
             .hline(x - 12, 8, 25, kAmber.light);
-        scene.solid(roundRect(x - 8, 62, 17, 28, 4), kStampRed);
-        person(scene, x, 106, anybody(42, Pose::Stand, i < 3 ? 1 : -1, 3 + 5 * i));
+        scene.solid(roundRect(x - 9, 60, 19, 30, 4), kAmber).fill(roundRect(x - 7, 62, 15, 28, 3), kStampRed.dark);
+        person(scene, x, 106, anybody(44, Pose::Stand, i < 3 ? 1 : -1, kDelegates[i]));
     }
     scene.rect(12, 86, 216, 22, kRiver.mid)
         .fill(rect(12, 90, 216, 18).blotched(0.3, 3, 30, 1), kRiver.dark)
@@ -260,11 +261,9 @@ Canvas drawCrack() {
     scene.tint(crack.grown(7).frayed(4, 1), kRiver.dark, 0.4).fill(crack.moved(-2, 0), kConcrete.pale);
     scene.fill(crack | polyline({{190, 48}, {208, 42}, {220, 50}}) | polyline({{192, 98}, {178, 108}, {176, 120}}),
                kSoot);
-    const Pt hand = person(scene, 76, 142, {78, kNight.light, Pose::Hold, Wear::Scarf});
-    scene.solid(rect(116, 128, 28, 16), kConcrete)
-        .rect(116, 124, 28, 5, kPaper.light)
-        .fill(rect(118, 124, 25, 2).striped(1, 0, 3), kSoot)
-        .vline(123, 124, 5, kStampRed.mid);
+    const Pt hand = person(scene, 76, 142, {78, kRust.dark, Pose::Hold, Wear::Scarf});
+    scene.solid(rect(132, 128, 6, 18) | rect(127, 144, 16, 3), kRust).solid(rect(118, 123, 32, 6), kPaper);
+    scene.fill(rect(120, 123, 29, 3).striped(1, 0, 3), kSoot).rect(122, 123, 2, 6, kStampRed.mid);
     gloom(scene, {128, 90}, {68, 56}, 0.7);
     for (int jet = 0; jet < 3; ++jet) {
         const Pt source{188 + jet * 4, 56 + jet * 22};
@@ -303,7 +302,7 @@ Canvas drawBell() {
     scene.fill(rect(120, 107, 1, 26).repeated(9, 9, -8), kSoot)
         .fill(polyline({{116, 110}, {192, 42}, {240, 42}}, 2) | rect(201, 42, 1, 27).repeated(5, 9, 0), kWood.deep);
     scene.rect(8, 70, 22, 70, kAmber.light);
-    person(scene, 18, 140, {58, kPaper.pale, Pose::Stand, Wear::Hair});
+    person(scene, 18, 140, {58, kNight.light, Pose::Stand, Wear::Hair});
     const Pt hand = person(scene, 100, 154, {78, kPlum.mid, Pose::Reach, Wear::Scarf, -1});
     gloom(scene, {88, 100}, {76, 56}, 0.6);
     scene.tint(polygon({{8, 140}, {30, 140}, {70, 160}, {14, 160}}), kAmber.light, 0.35);

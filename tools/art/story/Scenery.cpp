@@ -183,12 +183,14 @@ void fallingWater(Canvas& scene, const Shape& area, const Ramp& water) {
 
 void billows(Canvas& scene, Box area, const Ramp& tones, int seed) {
     Dice dice(seed);
-    const int count = 6 + area.w / 3;
+    const int count = 10 + area.w;
     for (int i = 0; i < count; ++i) {
         const double down = static_cast<double>(i) / count;
         const double x = area.centreX() + (dice.unit() - 0.5) * area.w * (0.4 + 0.6 * down);
-        const Shape puff = disc({x, area.y + down * area.h}, area.h * (0.14 + 0.18 * dice.unit()));
-        scene.fill(puff, tones.light).fill(puff.rim(-2, -3), tones.pale).fill(puff.rim(2, 2).dithered(0.5), tones.mid);
+        const Shape puff = disc({x, area.y + down * area.h}, 1 + area.h * (0.08 + 0.2 * dice.unit())).frayed(1, i);
+        scene.fill(puff.grown(4).speckled(0.04, i), tones.pale);
+        scene.fill(puff.fadedDown(1.6, 0.3), dice.chance(down) ? tones.mid : tones.light)
+            .fill(puff.rim(-1, -2), tones.pale);
     }
 }
 

@@ -182,7 +182,8 @@ Canvas drawPassports(int count) {
     scene.rect(0, 100, kWidth, 60, kSoot).fill(roundRect(7, 40, 226, 60, 12).border(2), kSteel.pale);
     scene.rounded(back, kRust, 7).fill(back.shrunk(3).striped(1, 0, 20), kRust.dark).rounded(seat, kRust, 7);
     for (int pleat = -5; pleat <= 5; ++pleat) scene.line({120 + pleat * 20, 84}, {120 + pleat * 22, 150}, kRust.dark);
-    scene.wear(seat | back, 1, 3).fill(polygon({{204, 58}, {216, 62}, {208, 66}}), kAmber.pale, kRust.deep);
+    scene.wear(seat | back, 1, 3);
+    scene.solid(rect(192, 54, 18, 14), kWood).fill(dashedFrame({193, 55, 16, 12}), kWood.pale);
     const int step = count > 4 ? 34 : 42;
     for (int i = 0; i < count; ++i)
         lay(scene, hollmarkPassport(), 120 + (2 * i - count + 1) * step / 2, 112 + i % 2 * 7,

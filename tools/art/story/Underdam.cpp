@@ -70,7 +70,8 @@ Canvas drawFlats() {
     person(scene, 108, 148, {15, kRust.mid, Pose::Reach});
     scene.tint(rect(0, 22, kWidth, 138), kNight.dark, 0.3);
     lightWindows(scene, windows, 0.42);
-    crestLamps(scene, {0, face.y, kWidth, 1});
+    crestLamps(scene, {0, face.y, 118, 1});
+    crestLamps(scene, {184, face.y, 56, 1});
     smoke(scene, {17, 56}, {46, 30}, 5, kSnow.dark);
     glow(scene, {94, 152}, {30, 8}, 0.4);
     glow(scene, {94, 120}, {13, 13}, 0.6);
@@ -83,12 +84,13 @@ Canvas drawBooth() {
     scene.tint(rect(0, 21, kWidth, 139), kNight.mid, 0.4);
     snowyRoad(scene, 118, 128, 24);
     mist(scene, 112, 14, kNight.pale, 3);
-    const Box window = booth(scene, 140, 138, 54);
-    procession(scene, {120, 143}, {4, 127}, 8, 46, 24, Pose::Stand, 1);
-    scene.solid(roundRect(96, 136, 14, 10, 1), kRust).frame(100, 133, 6, 3, kRust.deep);
-    person(scene, 224, 150, {48, kOlive.dark, Pose::Stand, Wear::Cap, -1});
-    scene.line({229, 104}, {231, 132}, kSoot, 2).tint(rect(0, 21, kWidth, 139), kNight.dark, 0.25);
-    smoke(scene, {184, 62}, {226, 26}, 8, kSnow.mid);
+    person(scene, 222, 127, {36, kOlive.dark, Pose::Stand, Wear::Cap, -1});
+    scene.line({226, 92}, {227, 112}, kSoot);
+    const Box window = booth(scene, 132, 140, 54);
+    procession(scene, {114, 143}, {4, 127}, 8, 46, 24, Pose::Stand, 1);
+    scene.solid(roundRect(90, 137, 14, 10, 1), kRust).frame(94, 134, 6, 3, kRust.deep);
+    scene.tint(rect(0, 21, kWidth, 139), kNight.dark, 0.25);
+    smoke(scene, {176, 64}, {220, 26}, 8, kSnow.mid);
     glow(scene, {146, 146}, {52, 11}, 0.4);
     lightBooth(scene, window);
     return scene;
@@ -123,17 +125,18 @@ Canvas drawFallen() {
     lightBooth(scene, window);
     procession(scene, {44, 102}, {4, 98}, 4, 21, 20, Pose::Stand, 1);
     const Pt middle{112, 116};
+    glow(scene, middle, {84, 30}, 0.75, kSnow.light);
     const auto onlookers = [&](std::initializer_list<int> bearings) {
         for (int bearing : bearings) {
             const Pt offset = polar({}, 1, bearing);
             const int x = static_cast<int>(middle.x + 40 * offset.x), y = static_cast<int>(middle.y + 16 * offset.y);
             castShadow(scene, line({x, y}, {x + 14, y + 4}, 3));
-            person(scene, x, y, anybody(22 + y / 30, Pose::Stand, x < middle.x ? 1 : -1, bearing / 11));
+            person(scene, x, y, anybody(22 + y / 30, Pose::Stand, x < middle.x ? 1 : -1, bearing / 5 + bearing / 100));
         }
     };
     onlookers({350, 15, 325, 40, 300, 65, 275, 92});
     Canvas lying(40, 40);
-    person(lying, 20, 34, {27, kUmber, Pose::Walk});
+    person(lying, 20, 34, {30, kNight.mid, Pose::Stand});
     castShadow(scene, ellipse(96, 116, 34, 7));
     scene.pasteCentred(lying.trimmed().turned(3), 112, 116);
     person(scene, 88, 121, {24, kPlum.mid, Pose::Huddle, Wear::Scarf});
@@ -166,9 +169,10 @@ Canvas drawBreach() {
     billows(scene, {34, 102, 100, 22}, kSnow, 3);
     const Shape windows = ward(scene, 146);
     floodWater(scene, land({{-4, 134}, {50, 132}, {110, 139}, {170, 143}, {244, 146}}), kSnow);
-    billows(scene, {8, 132, 50, 9}, kSnow, 5);
-    billows(scene, {60, 134, 50, 9}, kSnow, 6);
-    nightfall(scene, 0.5);
+    billows(scene, {2, 130, 56, 12}, kSnow, 5);
+    billows(scene, {62, 132, 56, 11}, kSnow, 6);
+    nightfall(scene, 0.35);
+    gloom(scene, {82, 100}, {60, 60}, 0.45);
     lightWindows(scene, windows & rect(136, 0, 104, 138), 0.4);
     crestLamps(scene, {142, 42, 70, 1});
     stars(scene, 22);
@@ -186,11 +190,12 @@ Canvas drawSpillway() {
         .paste(behind, 0, 0, notch | rect(96, 20, 50, 18));
     gorge(scene, 46, 138, 140);
     scene.tint(rect(0, 44, kWidth, 116), kPlum.dark, 0.25);
+    scene.fill(notch & rect(0, 49, kWidth, 6), kLake.light);
     smoke(scene, {126, 44}, {196, 4}, 15, kConcrete.dark);
     fallingWater(scene, blob({{109, 53}, {109, 53}, {132, 53}, {132, 53}, {138, 84}, {150, 140}, {92, 140}, {103, 84}}),
                  kSnow);
     floodWater(scene, rect(0, 138, kWidth, 22), kLake);
-    billows(scene, {76, 118, 92, 24}, kSnow, 2);
+    billows(scene, {70, 118, 104, 26}, kSnow, 2);
     const Shape knoll = land({{-4, 132}, {30, 136}, {62, 148}, {84, 164}});
     ground(scene, knoll, kSteel.deep, kSteel.mid, 1);
     person(scene, 22, 138, {30, kUmber, Pose::Stand, Wear::Cap});
@@ -209,19 +214,20 @@ Canvas drawHillside() {
     for (int x : {84, 122, 162, 204}) flats(scene, {x, 66 + x % 5 * 2, 25, 25}, 5);
     stillWater(scene, rect(0, 86, kWidth, 74), 86, kLake.mid, kLake.pale);
     const Shape slope = land({{-4, 86}, {50, 98}, {130, 122}, {244, 138}});
-    ground(scene, slope, kOlive.dark, kSnow.dark, 4);
+    ground(scene, slope, kSnow.deep, kSnow.mid, 4);
+    tufts(scene, slope.moved(0, 3), kSteel.mid, 2);
     bareTree(scene, 14, 96, 70, kSoot);
-    nightfall(scene, 0.4);
+    nightfall(scene, 0.25);
     stars(scene, 16);
-    procession(scene, {196, 136}, {40, 102}, 11, 24, 22, Pose::Stand, 1);
-    procession(scene, {150, 148}, {16, 124}, 6, 40, 34, Pose::Huddle, 1);
-    scene.solid(roundRect(176, 144, 24, 12, 4), kPaper).fill(rect(182, 144, 1, 12).repeated(2, 11, 0), kWood.dark);
+    procession(scene, {196, 140}, {40, 106}, 11, 24, 22, Pose::Stand, 1);
+    procession(scene, {152, 156}, {70, 138}, 4, 40, 38, Pose::Huddle, 1);
+    ladenCart(scene, 208, 158, 30);
     const Pt hand = person(scene, 44, 160, {52, kPlum.mid, Pose::Hold, Wear::Scarf});
     person(scene, 26, 160, {32, kRust.mid});
     nightfall(scene, 0.25);
     lantern(scene, hand, 6);
-    lantern(scene, {124, 146}, 5);
-    lantern(scene, {210, 130}, 3);
+    lantern(scene, {170, 147}, 5);
+    lantern(scene, {130, 121}, 3);
     lantern(scene, {92, 104}, 3);
     return scene;
 }
