@@ -146,49 +146,6 @@ void drawSkidMarks(Canvas& scene) {
     }
 }
 
-Canvas drawCrossing(Damage damage) {
-    Canvas scene(kSceneWidth, kSceneHeight);
-    drawDam(scene);
-    drawSnow(scene);
-    drawRoad(scene);
-    drawFootways(scene);
-    if (damage.byTruck) drawSkidMarks(scene);
-    if (damage.byCharge) drawBreach(scene);
-
-    for (int x : {74, 236, 352, 470}) drawLamp(scene, x, 46);
-    drawChain(scene, 2, 72, 6);
-    drawChain(scene, 26, 83, 6);
-    drawChain(scene, 6, 94, 7);
-    drawWall(scene, damage.byCharge);
-    shade(scene, polygon({{196, 84}, {208, 90}, {208, 101}, {150, 102}, {150, 98}}));
-    drawBlock(scene, 235, 59);
-    drawBlock(scene, 243, 73);
-    drawBlock(scene, 257, 89);
-    drawBrazier(scene, damage.byTruck);
-    drawBarge(scene);
-    drawBuoy(scene, 526, 66);
-    return scene;
-}
-
-/// Only what the damage changes, to be laid over the whole picture.
-Canvas drawOverlay(Damage damage, Box area) {
-    const Canvas before = drawCrossing({});
-    const Canvas after = drawCrossing(damage);
-    const Shape changed(area, [&](int x, int y) { return before.at(x, y) != after.at(x, y); });
-    return Canvas(kSceneWidth, kSceneHeight).paste(after, 0, 0, changed).cropped(area);
-}
-
-/// On a phone: the sky above the dam, and the hills behind the lake.
-Canvas drawHeader() {
-    constexpr int kHeight = 48;
-    Canvas header(kSceneWidth, kHeight);
-    header.bands(header.all(), {kNight.light, kSnow.deep, kSnow.dark, kSnow.dark});
-    const Shape far(header.box(), [](int x, int y) { return y > 34 + 16 * smoothNoise(x, 0, 40, 1, 6); });
-    header.fill(far, kSnow.mid).fill(far.rim(0, -1), kSnow.light).fill(far & rect(0, 43, kSceneWidth, 5).fadedDown(0, 1), kSnow.dark);
-    const Shape sides = polygon({{0, 36}, {20, 48}, {0, 48}}) | polygon({{570, 34}, {542, 48}, {570, 48}});
-    return header.fill(sides, kSnow.mid).fill(sides.blotched(0.5, 2, 4, 2), kRiver.deep);
-}
-
 /// The lock-keeper's hut, moved here. It hides whoever walks through it, and its loudspeaker calls the next traveller.
 Canvas drawOuterBooth(bool lit) {
     Canvas booth(54, 38);
@@ -211,6 +168,50 @@ Canvas drawOuterBooth(bool lit) {
     if (!lit) return booth;
     booth.fill(booth.silhouette().outline(), kAmber.pale);
     return booth.fill(arc({19, 6}, 7, 235, 305) | arc({19, 6}, 10, 240, 300) | arc({19, 6}, 13, 245, 295), kStampRed.mid);
+}
+
+Canvas drawCrossing(Damage damage) {
+    Canvas scene(kSceneWidth, kSceneHeight);
+    drawDam(scene);
+    drawSnow(scene);
+    drawRoad(scene);
+    drawFootways(scene);
+    if (damage.byTruck) drawSkidMarks(scene);
+    if (damage.byCharge) drawBreach(scene);
+
+    for (int x : {74, 236, 352, 470}) drawLamp(scene, x, 46);
+    drawChain(scene, 2, 72, 6);
+    drawChain(scene, 26, 83, 6);
+    drawChain(scene, 6, 94, 7);
+    drawWall(scene, damage.byCharge);
+    shade(scene, polygon({{196, 84}, {208, 90}, {208, 101}, {150, 102}, {150, 98}}));
+    drawBlock(scene, 235, 59);
+    drawBlock(scene, 243, 73);
+    drawBlock(scene, 257, 89);
+    drawBrazier(scene, damage.byTruck);
+    drawBarge(scene);
+    drawBuoy(scene, 526, 66);
+    // The game covers this with the button; it is here for the monitors.
+    return scene.paste(drawOuterBooth(false), 146, 65);
+}
+
+/// Only what the damage changes, to be laid over the whole picture.
+Canvas drawOverlay(Damage damage, Box area) {
+    const Canvas before = drawCrossing({});
+    const Canvas after = drawCrossing(damage);
+    const Shape changed(area, [&](int x, int y) { return before.at(x, y) != after.at(x, y); });
+    return Canvas(kSceneWidth, kSceneHeight).paste(after, 0, 0, changed).cropped(area);
+}
+
+/// On a phone: the sky above the dam, and the hills behind the lake.
+Canvas drawHeader() {
+    constexpr int kHeight = 48;
+    Canvas header(kSceneWidth, kHeight);
+    header.bands(header.all(), {kNight.light, kSnow.deep, kSnow.dark, kSnow.dark});
+    const Shape far(header.box(), [](int x, int y) { return y > 34 + 16 * smoothNoise(x, 0, 40, 1, 6); });
+    header.fill(far, kSnow.mid).fill(far.rim(0, -1), kSnow.light).fill(far & rect(0, 43, kSceneWidth, 5).fadedDown(0, 1), kSnow.dark);
+    const Shape sides = polygon({{0, 36}, {20, 48}, {0, 48}}) | polygon({{570, 34}, {542, 48}, {570, 48}});
+    return header.fill(sides, kSnow.mid).fill(sides.blotched(0.5, 2, 4, 2), kRiver.deep);
 }
 
 const Exhibit kExhibit([](Gallery& gallery) {

@@ -147,7 +147,7 @@ void drawBreach(Canvas& scene) {
     scene.fill(flood, kRiver.mid).fill(flood.blotched(0.4, 8, 1, 7), kRiver.light);
     for (int spread = -30; spread <= 30; spread += 6) {
         const Shape jet = curve({{kSpillwayX + spread * 0.3, 27}, {kSpillwayX + spread * 0.6, 32}, {kSpillwayX + spread, 43}});
-        scene.fill(jet, spread % 12 == 0 ? kSnow.pale : kRiver.pale);
+        scene.fill(jet.grown(1).blotched(0.5, 2, 4, spread), spread % 12 == 0 ? kSnow.pale : kRiver.pale);
     }
     const Shape foam = rect(kSpillwayX - 34, 41, 68, 5).blotched(0.6, 3, 2, 1) | flood.rim(0, 1);
     scene.fill(foam | flood.grown(2).speckled(0.06, 3), kSnow.pale);

@@ -139,9 +139,9 @@ Canvas drawCamNoise() {
 
 /// An enamel board with a window for each figure. The game writes into them.
 Canvas drawScoreboard() {
-    Canvas board(180, 18);
-    board.solid(roundRect(29, 1, 150, 16, 2), kSteel);
-    for (const Box window : {Box{31, 2, 63, 14}, Box{98, 2, 81, 14}}) {
+    Canvas board(180, 24);
+    board.solid(roundRect(29, 1, 150, 22, 2), kSteel);
+    for (const Box window : {Box{31, 1, 63, 22}, Box{98, 4, 81, 16}}) {
         board.bevel(rect(window), kSoot, kNight.deep, kSteel.mid);
     }
     return board;

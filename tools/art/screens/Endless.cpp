@@ -10,7 +10,8 @@ namespace {
 
 /// The game turns this grey white.
 constexpr Argb kIconGrey = 0xFFB5B5B5;
-constexpr int kIconWidth = 41;
+/// The scoreboard has no more room beside its clock.
+constexpr int kIconWidth = 27;
 constexpr int kIconHeight = 20;
 constexpr Argb kPlateEdge = kRiver.dark;
 
@@ -31,11 +32,10 @@ Canvas drawTitle() {
 }
 
 Canvas drawFerry() {
-    const Shape cabin = rect(12, 6, 17, 5) - rect(14, 8, 2, 2).repeated(4, 4, 0);
+    const Shape cabin = rect(7, 6, 13, 5) - rect(8, 8, 2, 2).repeated(3, 4, 0);
     Canvas icon(kIconWidth, kIconHeight);
-    icon.fill(polygon({{4, 12}, {37, 12}, {33, 16}, {7, 16}}) | cabin | rect(10, 5, 21, 1) | rect(22, 1, 3, 4),
-              kIconGrey);
-    return icon.fill(rect(16, 0, 4, 1) | rect(11, 1, 3, 1), kConcrete.light).fill(waves(18, kIconWidth), kRiver.light);
+    icon.fill(polygon({{1, 12}, {25, 12}, {22, 16}, {4, 16}}) | cabin | rect(5, 5, 17, 1) | rect(14, 1, 3, 4), kIconGrey);
+    return icon.fill(rect(8, 0, 4, 1) | rect(3, 1, 3, 1), kConcrete.light).fill(waves(18, kIconWidth), kRiver.light);
 }
 
 Canvas drawCleanSheet() {
@@ -47,9 +47,9 @@ Canvas drawCleanSheet() {
 
 Canvas drawGauge() {
     Canvas icon(kIconWidth, kIconHeight);
-    icon.rect(16, 0, 9, kIconHeight, kIconGrey)
-        .fill(rect(16, 1, 3, 1).repeated(9, 0, 2) | rect(16, 1, 6, 1).repeated(3, 0, 6), kBlack);
-    icon.rect(16, 3, 9, 1, kSignal);
+    icon.rect(9, 0, 9, kIconHeight, kIconGrey)
+        .fill(rect(9, 1, 3, 1).repeated(9, 0, 2) | rect(9, 1, 6, 1).repeated(3, 0, 6), kBlack);
+    icon.rect(9, 3, 9, 1, kSignal);
     return icon.fill(waves(10, kIconWidth), kRiver.pale)
         .fill(waves(14, kIconWidth), kRiver.light)
         .fill(waves(18, kIconWidth), kRiver.mid);
