@@ -53,8 +53,8 @@ using PageExploreHistory = std::map<std::string, ExploreState, std::less<>>;
 /// or drag next, and changes nothing in the game except through its four skips.
 ///
 /// A task is done one gesture at a time: ask, play the answer, wait until the scene is still, and ask again until the
-/// answer is none. Whatever is absent, such as the booth on another screen, gives false, 0, none or null. Nothing in the
-/// tree is held between calls, and pointers are good only until the game's next update.
+/// answer is none. Whatever is absent, such as the booth on another screen, gives false, 0, none or null. Nothing in
+/// the tree is held between calls, and pointers are good only until the game's next update.
 class AutoEnv {
 public:
     using NextDrag = std::optional<DeskItemDrag>;
@@ -231,6 +231,7 @@ public:
 
     // The border
 
+    bool isBorderWaitingForCall() const;
     static AutoSnipeTarget toSnipeTarget(std::string_view name);
     RifleButton* getRifleButton(bool tranq) const;
     const Node* getRouteAttackNode() const;

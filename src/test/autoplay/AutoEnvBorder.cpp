@@ -14,6 +14,11 @@
 
 namespace kestrova {
 
+bool AutoEnv::isBorderWaitingForCall() const {
+    const Border* border = this->border();
+    return border && border->stateName() == "ready-to-call" && isBoothReadyForNextTraveler();
+}
+
 AutoSnipeTarget AutoEnv::toSnipeTarget(std::string_view name) {
     if (name == "guard") return {AutoSnipeTarget::Kind::Guard};
     if (name == "innocent") return {AutoSnipeTarget::Kind::Innocent};

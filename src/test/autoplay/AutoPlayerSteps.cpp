@@ -134,10 +134,13 @@ void AutoPlayer::run(const ProcessDay_ExploreInitialPapers&) {
     if (!env.hasBooth()) {
         clearSteps();
         queue(ProcessDay_After{});
-    } else if (env.isBoothWaitingOnSomething() || perform(env.getNextExploreDrag(initialPageExploreHistory_))) {
+    } else if (env.isBoothWaitingOnSomething()) {
         requeue();
     } else {
-        repeatWhile(env.getNextDeskItemCleanupDrag());
+        // A visitor who comes uncalled may hand something in meanwhile, which on the phone has to be taken first.
+        auto drag = env.carouselGetNextDeskItemUnfloatClick();
+        if (!drag) drag = env.getNextExploreDrag(initialPageExploreHistory_);
+        repeatWhile(drag ? drag : env.getNextDeskItemCleanupDrag());
     }
 }
 
@@ -151,6 +154,9 @@ void AutoPlayer::run(const ProcessDay_WaitForTraveler&) {
     if (env.getTraveler()) {
         auto traveler = std::make_shared<AutoTraveler>(env, autoInput, initialPageExploreHistory_, &audit_);
         queue(ProcessDay_ProcessTraveler{std::move(traveler)});
+    } else if (env.isBorderWaitingForCall()) {
+        // The call came too early, while a visitor was still walking away.
+        queue(ProcessDay_CallNextTraveler{});
     } else if (!queueWhatFollowsTheDay()) {
         requeue();
     }
