@@ -1,0 +1,164 @@
+#include "play/screen/LoadScreen.h"
+
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "ScreenFixture.h"
+#include "data/Db.h"
+#include "play/day/Day.h"
+#include "play/screen/IntroScreen.h"
+#include "play/screen/NewsScreen.h"
+#include "play/screen/NightScreen.h"
+#include "play/ui/Confirm.h"
+
+namespace kestrova {
+namespace {
+
+using testing::HasSubstr;
+
+class SavedDays : public testing::TestWithParam<PlatformKind> {
+protected:
+    SaveManager& saves() { return game.bootstrap().saveManager; }
+    const Lang& lang() { return game.bootstrap().db().lang; }
+    LoadScreen& screen() { return *game.screen<LoadScreen>(); }
+
+    void open() {
+        game.killAndRestart();
+        chooseOnTitle(game, "story");
+        ASSERT_TRUE(game.waitForScreen<LoadScreen>());
+    }
+
+    /// Drags the grid until the button can be reached, and clicks it.
+    void choose(std::string_view id) {
+        const Point middle = screen().worldRect().center();
+        const LoadScreenDim dim(game.bootstrap().layout);
+        const Rect reach(30, dim.scrollerMarginT, screen().width() - 30, dim.scrollerWindowHeight);
+        for (int drags = 0; !reach.contains(findButton(game, id)->worldRect().center()); ++drags) {
+            ASSERT_LT(drags, 30) << id << " cannot be dragged into view";
+            const Point off = middle - findButton(game, id)->worldRect().center();
+            game.perform(gesture::Drag{0, middle, middle + off.normalized() * 90, 5});
+            game.wait(1);
+        }
+        game.clickButton(id);
+    }
+
+    /// As "day@track".
+    std::string grid() {
+        std::vector<std::string> cells;
+        for (const auto& button : screen().loadButtons()) {
+            cells.push_back(fmt::format("{}@{}", button->saveNode().header.day, button->track()));
+        }
+        return fmt::format("{}", fmt::join(cells, " "));
+    }
+
+    std::string message() { return game.find<Confirm>() ? game.find<Confirm>()->message() : "no dialog"; }
+
+    GameDriver game{GetParam()};
+};
+
+TEST_P(SavedDays, ANewStoryGoesThroughTheIntroToTheFirstPaper) {
+    open();
+    EXPECT_EQ(grid(), "1@0");
+    game.clickButton("new-root");
+    ASSERT_TRUE(game.waitForScreen<IntroScreen>());
+    readAllPages(game);
+    ASSERT_TRUE(game.waitForScreen<NewsScreen>());
+    EXPECT_EQ(game.screen<NewsScreen>()->day()->id, 1);
+}
+
+TEST_P(SavedDays, AnEarlierDayPlayedAgainOpensABranch) {
+    const auto ids = saveDays(saves(), "NEW", 2, 4);
+    open();
+    choose(ids[0]);
+    EXPECT_THAT(message(), testing::AllOf(HasSubstr("Day 2"), HasSubstr("Savings: 30")));
+    game.clickButton("continue");
+    ASSERT_TRUE(game.waitForScreen<NewsScreen>());
+    EXPECT_EQ(game.screen<NewsScreen>()->day()->id, 2);
+
+    game.transition().fadeToScreen("night");
+    ASSERT_TRUE(game.waitForScreen<NightScreen>());
+    game.wait(20);
+    game.clickButton("sleep");
+    ASSERT_TRUE(game.waitForScreen<NewsScreen>());
+    open();
+    EXPECT_EQ(grid(), "1@0 2@0 3@0 4@0 3@1");
+}
+
+TEST_P(SavedDays, DeletingADayTakesItsBranchAndTheRestClosesUp) {
+    const auto trunk = saveDays(saves(), "NEW", 2, 5);
+    saveDays(saves(), trunk[1], 4, 4);
+    const auto kept = saveDays(saves(), trunk[0], 3, 3);
+    open();
+    EXPECT_EQ(grid(), "1@0 2@0 3@0 4@0 5@0 4@1 3@2");
+
+    game.clickButton("delete-mode");
+    choose("new-root");
+    EXPECT_EQ(message(), "no dialog");
+    choose(trunk[3]);
+    EXPECT_EQ(message(), lang().repl("load_confirm_delete_single").get(5));
+    game.clickButton("cancel");
+    choose(trunk[1]);
+    EXPECT_EQ(message(), lang().repl("load_confirm_delete_multi").get(3, 5));
+    game.clickButton("delete");
+    EXPECT_EQ(screen().mode(), LoadMode::NORMAL);
+    EXPECT_EQ(grid(), "1@0 2@0 3@0");
+
+    const Point firstTrack = LoadScreenDim(game.bootstrap().layout).cellPos(3, 0);
+    EXPECT_NE(screen().loadButtons().back()->pos, firstTrack) << "it glides";
+    game.wait(1);
+    EXPECT_EQ(screen().loadButtons().back()->pos, firstTrack);
+    EXPECT_FALSE(saves().tryLoad(trunk[3]));
+    EXPECT_TRUE(saves().tryLoad(kept[0]));
+}
+
+TEST_P(SavedDays, FiveTracksLeaveRoomOnlyToContinueTheirEnds) {
+    std::vector<std::string> last;
+    for (int track = 0; track < LoadScreen::kMaxTracks; ++track) last = saveDays(saves(), "NEW", 2, 3);
+    open();
+    for (const std::string& id : {last[0], std::string("new-root")}) {
+        choose(id);
+        EXPECT_EQ(message(), lang().text("load_confirm_full"));
+        game.clickButton("ok");
+    }
+    choose(last[1]);
+    EXPECT_NE(findButton(game, "continue"), nullptr);
+}
+
+TEST_P(SavedDays, AnUnreadableDayIsReportedAndTheOthersStillLoad) {
+    const auto ids = saveDays(saves(), "NEW", 2, 3);
+    for (auto& [name, stored] : game.device.disk->persistentStrings) {
+        if (name.ends_with(ids[1])) stored.resize(stored.size() / 2);
+    }
+    open();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        choose(ids[1]);
+        EXPECT_EQ(message(), lang().text("load_unreadable"));
+        EXPECT_EQ(findButton(game, "continue"), nullptr);
+        game.clickButton("ok");
+        game.wait(2);
+        ASSERT_TRUE(game.screen<LoadScreen>());
+    }
+    choose(ids[0]);
+    game.clickButton("continue");
+    EXPECT_TRUE(game.waitForScreen<NewsScreen>());
+}
+
+TEST_P(SavedDays, ALongStoryOpensOnItsLatestDayAndADragClicksNothing) {
+    const auto ids = saveDays(saves(), "NEW", 2, 31);
+    open();
+    const Rect latest = findButton(game, ids.back())->worldRect();
+    EXPECT_TRUE(screen().worldRect().containsRect(latest));
+
+    game.drag(latest.center(), latest.center() + Point(8, 8));
+    game.wait(1);
+    EXPECT_EQ(message(), "no dialog");
+    choose("new-root");
+    EXPECT_TRUE(game.waitForScreen<IntroScreen>());
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadScreen, SavedDays, testing::ValuesIn(kAllPlatformKinds),
+                         [](const auto& info) { return std::string(toString(info.param)); });
+
+}  // namespace
+}  // namespace kestrova
