@@ -112,6 +112,17 @@ TEST(Booth, TheNightWaitsForACitationAndForPoison) {
     }
 }
 
+TEST(Booth, TheExaminerIsAlreadyAtTheWindow) {
+    BoothStage stage({.day = 12, .travelers = {}, .playIntro = false});
+    ASSERT_TRUE(stage.day().getFirstTravelerIsSecretPolice());
+    stage.booth().startIntro();
+    EXPECT_TRUE(stage.booth().shutter().open());
+    EXPECT_EQ(stage.booth().travelerEnt().position(), TravelerEnt::Position::CENTER);
+    EXPECT_FALSE(stage.booth().readyForNextTraveler());
+    stage.waitForState("working", 3);
+    EXPECT_EQ(stage.engine().numTravelers, 1);
+}
+
 TEST(Booth, APressCutsTheWelcomeShort) {
     BoothStage stage({});
     stage.sendIn();
