@@ -120,6 +120,7 @@ void Game::applyScreenChange(const ScreenChange& change) {
 
     pendingScreenChange_.reset();
     bootstrap_.speaker.stopAll(true, true);
+    bootstrap_.speaker.setRoom(std::nullopt);
     screenFlash_.clear();
     if (Trace::enabled) Trace::info("Game", "Screen: {} ({})", change.screenName, toString(change.gameTransitionKind));
 
