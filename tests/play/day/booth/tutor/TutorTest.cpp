@@ -43,7 +43,7 @@ public:
             throw Failure(fmt::format("No picture of lesson {}; now in {}", lesson, tutor().curLessonIndex()));
         }
         wait(0.2);
-        shot(fmt::format("tutor-{}-{:02}", bootstrap.layout.kPixelWidth, lesson));
+        shot(fmt::format("tutor-{}x{}-{:02}", bootstrap.layout.kPixelWidth, bootstrap.layout.kPixelHeight, lesson));
         return indicator().focus();
     }
 
@@ -60,7 +60,7 @@ private:
 };
 
 TEST(Tutor, TouchingWhereThePicturesPointCompletesEveryLesson) {
-    for (const Point screen : {Point(208, 450), Point(208, 600), Point(272, 450)}) {
+    for (const Point screen : {Point(208, 450), Point(208, 600), Point(380, 450)}) {
         SCOPED_TRACE(screen.toString());
         FirstDay day(screen);
         for (int page = 0; page < 3; ++page) day.click(day.pointedAtIn(1));
@@ -123,7 +123,7 @@ TEST(Tutor, ItsOwnActionsGetThroughTheCarouselWhateverTheDaysPapers) {
     const std::function<void(Day&)> variations[] = {
         nullptr,
         [](Day& day) { day.extraBulletinPageIds.clear(); },
-        [](Day& day) { day.extraPaperIds = {"Fingerprints"}; },
+        [](Day& day) { day.extraPaperIds = {"Pear"}; },
     };
     for (const auto& variation : variations) {
         FirstDay day({}, variation);
