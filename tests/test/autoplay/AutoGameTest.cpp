@@ -1,0 +1,190 @@
+#include "test/autoplay/AutoGame.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/ent/HostState.h"
+#include "app/vis/SoftwareRenderer.h"
+#include "data/formats/TabParser.h"
+#include "play/day/booth/desk/DeskItem.h"
+#include "support/app/FailsWith.h"
+#include "support/app/PrintGeometry.h"
+#include "support/test/RouteLab.h"
+#include "test/autoplay/CaptureWorker.h"
+
+namespace kestrova {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AutoGameTest : public testing::Test {
+protected:
+    /// The plan selects route 1 unless it says otherwise.
+    void start(const std::string& plan, const std::string& nodes = "default",
+               PlatformKind kind = PlatformKind::DESKTOP) {
+        game.reset();
+        lab = std::make_unique<RouteLab>("@\n\tstory 1 one\n\tendless 2 timed course1\n" + nodes);
+        game = std::make_unique<AutoGame>(lab->params(kind), AutoPlan().setFromFile(plan + "\nroutes\n\t1"));
+    }
+
+    /// Gives the number of updates that the game got in it.
+    std::int64_t hostFrame(std::optional<Key> key = std::nullopt) {
+        HostState state;
+        if (key) state.keyDowns[*key] = true;
+        hostInput.update(state);
+        const std::int64_t before = game->updateCount();
+        game->update(hostInput);
+        return game->updateCount() - before;
+    }
+
+    template <class Condition>
+    void runUntil(const Condition& condition) {
+        while (!condition()) {
+            ASSERT_LT(game->updateCount(), 100'000) << testing::PrintToString(player().status());
+            hostFrame();
+        }
+    }
+
+    void runToPause() {
+        runUntil([&] { return player().paused(); });
+    }
+
+    Pixel pixelAt(int x, int y) {
+        SoftwareRenderer renderer(game->width(), game->height());
+        renderer.renderFromQuadIter(game->draw());
+        return renderer.image()->get(x, y);
+    }
+
+    AutoPlayer& player() { return *game->autoPlayer(); }
+    AutoEnv& env() { return player().env; }
+
+    std::unique_ptr<RouteLab> lab;
+    std::unique_ptr<AutoGame> game;
+    Input hostInput{Rect(0, 0, 570, 320)};
+};
+
+TEST_F(AutoGameTest, FastForwardEndsWhereThePlanSaysAndShowsTheStep) {
+    start("ffw\n\tday 2 trav 3 pause\nfacts\n\tGame/Planted 7");
+    EXPECT_EQ(hostFrame(), AutoGame::kMaxUpdatesPerFrame);
+    runToPause();
+    EXPECT_EQ(env().getTravelerNum(), 3);
+    EXPECT_THAT(player().status(), ElementsAre("one (1)", "2 / ProcessDay_WaitForTraveler", "PAUSED"));
+    EXPECT_EQ(env().getStoryState()->facts.getValueInt("Game/Planted"), 7);
+    EXPECT_EQ(hostFrame(), 1);
+}
+
+TEST_F(AutoGameTest, ThePauseKeyHoldsThePlayerReddensTheBandAndEndsFastForward) {
+    start("ffw\n\tday 1000");
+    hostFrame();
+    const auto redness = [&] { return static_cast<int>(pixelAt(21, 1) >> 16 & 0xFF); };
+    const int running = redness();
+
+    EXPECT_EQ(hostFrame(Key::AUTOPLAY_PAUSE), 1);
+    EXPECT_GT(redness(), running + 40);
+    const auto status = player().status();
+    for (int i = 0; i < 600; ++i) hostFrame();
+    EXPECT_EQ(player().status(), status);
+
+    hostFrame(Key::AUTOPLAY_PAUSE);
+    EXPECT_EQ(hostFrame(), 1);
+    const int travelerNum = env().getTravelerNum();
+    runUntil([&] { return env().getTravelerNum() > travelerNum; });
+}
+
+TEST_F(AutoGameTest, TheAbortKeyFailsEvenAnEndlessRouteAndLeavesTheGameToThePerson) {
+    start("routes\n\t2\nffw\n\tday 1000");
+    hostFrame();
+    hostFrame(Key::AUTOPLAY_ABORT);
+    EXPECT_EQ(game->playthroughs()[0].status, PlaythroughStatus::ERROR);
+    EXPECT_EQ(game->autoPlayer(), nullptr);
+    EXPECT_THAT(*lab->read("auto.log"), HasSubstr("timed-course1 (endless) -> ERROR\nFinished in "));
+    EXPECT_EQ(hostFrame(), 1);
+}
+
+TEST_F(AutoGameTest, SlowModeUpdatesInEveryEleventhFrameOrOnRealInput) {
+    start("slow");
+    std::string updates;
+    for (int frame = 0; frame < 16; ++frame) {
+        updates += std::to_string(hostFrame(frame >= 13 ? std::optional(Key::TAB) : std::nullopt));
+    }
+    EXPECT_EQ(updates, "0000000000100100");
+}
+
+TEST_F(AutoGameTest, AGameThatFallsBackToTheTitleEndsThePlaythrough) {
+    start("");
+    runUntil([&] { return player().status().back().ends_with("ProcessDay_WaitForTraveler"); });
+    game->game().bootstrap().gameTransition.flashToTitle(1);
+    runUntil([&] { return !game->autoPlayer(); });
+    EXPECT_EQ(game->playthroughs()[0].status, PlaythroughStatus::ERROR);
+}
+
+TEST_F(AutoGameTest, WithStashEachSnapshotIsResumed) {
+    start("stash");
+    std::set<int> resumedAfter;
+    runUntil([&] {
+        if (env().hasButton("stash-resume")) resumedAfter.insert(env().getTravelerNum());
+        return env().getTravelerNum() == 4;
+    });
+    EXPECT_THAT(resumedAfter, testing::IsSupersetOf({1, 2, 3}));
+}
+
+TEST_F(AutoGameTest, ItCanBeSentThroughEveryEnding) {
+    start("ffw\n\tday 1000");
+    player().setSteps({player_step::RunAllEnds{}});
+    runUntil([&] { return !game->autoPlayer(); });
+    EXPECT_EQ(game->playthroughs()[0].endReport.value().endNum, AutoRoute::kNumEndings);
+}
+
+TEST_F(AutoGameTest, ACaptureWorkerFilmsTheRun) {
+    start("");
+    player().captureWorker = std::make_unique<CaptureWorker>(570, 320, lab->saveDir(), "/usr/bin/ffmpeg");
+    runUntil([&] { return env().getCurGameScreenClass() == ScreenClass::LoadScreen; });
+    game.reset();
+    EXPECT_GT(lab->read("capture.mov").value().size(), 10'000u);
+}
+
+TEST_F(AutoGameTest, TheNightsWishesComeFromTheRoute) {
+    const struct {
+        std::string nodes;
+        std::vector<LineKind> wanted;
+    } cases[] = {
+        {"default", {LineKind::HEAT}},
+        {"default\n\tNIGHT\n\t\tFOOD ODD\n\t\tHEAT EVEN\n\t\tMEDICINE YES", {LineKind::FOOD}},
+        {"default\n\tNIGHT\n\t\tFOOD YES\n\tNIGHT_1\n\t\t\"A bed\" YES\n\t\tHEAT NO", {{LineKind::CUSTOM, "A bed"}}},
+    };
+    for (const auto& [nodes, wanted] : cases) {
+        start("ffw\n\tscreen NightScreen pause", nodes);
+        runToPause();
+        EXPECT_EQ(env().getWantCheckedBudgetLineKinds(), wanted) << nodes;
+    }
+}
+
+TEST_F(AutoGameTest, ClicksOnALinkLandOnDifferentPointsInsideIt) {
+    start("");
+    runUntil([&] { return player().status().back().ends_with("ExploreInitialPapers"); });
+    const DeskItem* bulletin = env().findDeskItemWithId("Bulletin");
+    std::set<std::pair<double, double>> points;
+    for (int i = 0; i < 9; ++i) {
+        const Point point = env().getDeskItemLinkCenter(bulletin, "#next").value();
+        points.emplace(point.x, point.y);
+        EXPECT_TRUE(bulletin->testHasLink(bulletin->getInnerVisualAt(point)->name)) << point.toString();
+    }
+    EXPECT_EQ(points.size(), 8u);
+}
+
+TEST_F(AutoGameTest, WithoutABoothEveryQueryHasAQuietAnswer) {
+    start("", "default", PlatformKind::PHONE);
+    PageExploreHistory history;
+    for (const auto& drag : {env().getNextExploreDrag(history), env().getNextDeskItemCleanupDrag(),
+                             env().getNextPoisonDrag(), env().getNextInspectDrag({"A", "B"}), env().getNextSnipeDrag(true),
+                             env().getNextConfiscateDrag(), env().getStampBarToggleDrag(true)}) {
+        EXPECT_FALSE(drag);
+    }
+    EXPECT_FALSE(env().isBusyWithBorder() || env().canSnipe() || env().isBoothWaitingOnSomething());
+    EXPECT_EQ(env().getEndReport().endNum, 0);
+    EXPECT_THAT([&] { env().confirmOnGameScreen(ScreenClass::DayScreen); }, failsWith("Expected DayScreen"));
+}
+
+}  // namespace
+}  // namespace kestrova
