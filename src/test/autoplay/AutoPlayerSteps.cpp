@@ -73,7 +73,10 @@ void AutoPlayer::run(const SkipToTraveler& step) {
 }
 
 void AutoPlayer::run(const RunAllEnds&) {
-    for (const std::string& endId : env.getEndIds()) queue(SkipToEnd{endId}, ClickThroughEnd{true});
+    for (const std::string& endId : env.getEndIds()) {
+        // The fade takes a frame to show, in which the old screen could be taken for an ending that is over.
+        queue(SkipToEnd{endId}, WaitForScreen{ScreenClass::EndScreen}, ClickThroughEnd{true});
+    }
 }
 
 void AutoPlayer::run(const SkipToEnd& step) {

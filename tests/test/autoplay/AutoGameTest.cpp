@@ -5,7 +5,6 @@
 
 #include "app/ent/HostState.h"
 #include "app/vis/SoftwareRenderer.h"
-#include "data/formats/TabParser.h"
 #include "play/day/booth/desk/DeskItem.h"
 #include "support/app/FailsWith.h"
 #include "support/app/PrintGeometry.h"
@@ -130,10 +129,14 @@ TEST_F(AutoGameTest, WithStashEachSnapshotIsResumed) {
 }
 
 TEST_F(AutoGameTest, ItCanBeSentThroughEveryEnding) {
-    start("ffw\n\tday 1000");
+    start("");
     player().setSteps({player_step::RunAllEnds{}});
-    runUntil([&] { return !game->autoPlayer(); });
-    EXPECT_EQ(game->playthroughs()[0].endReport.value().endNum, AutoRoute::kNumEndings);
+    std::set<int> endNums;
+    runUntil([&] {
+        if (game->autoPlayer() && player().endReport()) endNums.insert(player().endReport()->endNum);
+        return !game->autoPlayer();
+    });
+    EXPECT_EQ(std::ssize(endNums), AutoRoute::kNumEndings);
 }
 
 TEST_F(AutoGameTest, ACaptureWorkerFilmsTheRun) {
@@ -176,9 +179,10 @@ TEST_F(AutoGameTest, ClicksOnALinkLandOnDifferentPointsInsideIt) {
 TEST_F(AutoGameTest, WithoutABoothEveryQueryHasAQuietAnswer) {
     start("", "default", PlatformKind::PHONE);
     PageExploreHistory history;
-    for (const auto& drag : {env().getNextExploreDrag(history), env().getNextDeskItemCleanupDrag(),
-                             env().getNextPoisonDrag(), env().getNextInspectDrag({"A", "B"}), env().getNextSnipeDrag(true),
-                             env().getNextConfiscateDrag(), env().getStampBarToggleDrag(true)}) {
+    for (const auto& drag :
+         {env().getNextExploreDrag(history), env().getNextDeskItemCleanupDrag(), env().getNextPoisonDrag(),
+          env().getNextInspectDrag({"A", "B"}), env().getNextSnipeDrag(true), env().getNextConfiscateDrag(),
+          env().getStampBarToggleDrag(true)}) {
         EXPECT_FALSE(drag);
     }
     EXPECT_FALSE(env().isBusyWithBorder() || env().canSnipe() || env().isBoothWaitingOnSomething());
