@@ -1,17 +1,15 @@
 #include "app/Clock.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "app/Num.h"
+#include "app/SystemTime.h"
 
 namespace kestrova {
 namespace {
 
-double systemTime() {
-    if (Clock::timeSource) return Clock::timeSource() * Clock::globalSpeed;
-    const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
-    return now.count() * Clock::globalSpeed;
+double readTime() {
+    return systemTime() * Clock::globalSpeed;
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ void Clock::update(double forceDeltaTime) {
 void Clock::setTime(double time) {
     time_ = prevTime_ = time;
     dt_ = 0;
-    lastReading_ = systemTime();
+    lastReading_ = readTime();
     frameCount_ = std::max(frameCount_, 1);
 }
 
@@ -46,7 +44,7 @@ void Clock::pauseForOneFrame() {
 }
 
 double Clock::measureStep() {
-    const double reading = systemTime();
+    const double reading = readTime();
     const double step = Num::clamp(reading - lastReading_, 0, maxDeltaTime);
     lastReading_ = reading;
     return step;

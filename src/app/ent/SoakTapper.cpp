@@ -1,20 +1,14 @@
 #include "app/ent/SoakTapper.h"
 
-#include <chrono>
 #include <cmath>
 #include <utility>
 
-#include "app/Clock.h"
+#include "app/SystemTime.h"
 
 namespace kestrova {
 namespace {
 
 constexpr double kTolerance = 0.09;
-
-double wallTime() {
-    if (Clock::timeSource) return Clock::timeSource();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
@@ -23,7 +17,7 @@ SoakTapper::SoakTapper(std::span<const double> markers) {
 }
 
 bool SoakTapper::tap() {
-    const double now = wallTime();
+    const double now = systemTime();
     const double gap = now - std::exchange(tapTime_, now);
     if (taps_.empty() || std::abs(gap - taps_[tapIndex_]) >= kTolerance) {
         tapIndex_ = 0;

@@ -1,11 +1,11 @@
 #include "app/plat/PlatformSocialService.h"
 
-#include <chrono>
+#include "app/SystemTime.h"
 
 namespace kestrova {
 
 double PlatformSocialService::time() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return systemTime();
 }
 
 }  // namespace kestrova

@@ -1,12 +1,11 @@
 #include "play/ui/FramerateCounter.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <utility>
 
-#include "app/Clock.h"
 #include "app/Num.h"
+#include "app/SystemTime.h"
 #include "app/ent/Drawer.h"
 #include "app/ent/EntEnv.h"
 #include "app/plat/Layout.h"
@@ -20,11 +19,6 @@ constexpr int kPadding = 2;
 /// Clear of a phone's rounded corner.
 constexpr int kPhoneX = 8;
 constexpr double kMaxFps = 10000;
-
-double systemTime() {
-    if (Clock::timeSource) return Clock::timeSource();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
