@@ -169,5 +169,36 @@ TEST(ImageTools, MmpxJoinsADiagonalButKeepsASquareCorner) {
     EXPECT_EQ(sketchOf(result)[3], "kkkkwwww");
 }
 
+TEST(ImageTools, EachMmpxRuleHoldsInAllEightOrientations) {
+    const struct {
+        const char* shape;
+        Sketch source;
+        Sketch centre;
+    } cases[] = {
+        {"inner corner", {"kkkww", "kkkww", "kkwww", "wwwww", "wwwww"}, {"kw", "ww"}},
+        {"corner of a thin line", {"wwwww", "wkkww", "wkwww", "wwwww", "wwwww"}, {"ww", "ww"}},
+        {"bright inner corner", {"wwwkk", "wwwkk", "wwkkk", "kkkkk", "kkkkk"}, {"kk", "kk"}},
+        {"bright diagonal", {"kkkwk", "kkwkk", "kwkkk", "wkkkk", "kkkkk"}, {"wk", "kk"}},
+        {"slope of one in two", {"kkkkk", "kkkkk", "kkwww", "wwwww", "wwwww"}, {"kk", "ww"}},
+        {"bright tip", {"kkkkk", "kkkkk", "kkwkk", "kwwwk", "wwwww"}, {"kk", "ww"}},
+        {"dark tip", {"wwwww", "wwwww", "wwkww", "wkkkw", "kkkkk"}, {"kk", "kk"}},
+        {"crossing", {"wwwww", "wwwkw", "kkkwk", "wwwkw", "wwwww"}, {"kw", "kw"}},
+        {"fork", {"wwwww", "wwwkw", "kkkww", "wwwkw", "wwwww"}, {"kk", "kk"}},
+    };
+    for (const auto& c : cases) {
+        auto source = imageOf(c.source);
+        auto centre = imageOf(c.centre);
+        for (int turn = 0; turn < 8; ++turn) {
+            Image result(10, 10);
+            ImageTools::pasteScaleMMPX(result, *source);
+            EXPECT_EQ(sketchOf(*result.copy(Rect(4, 4, 2, 2))), sketchOf(*centre)) << c.shape << ", turn " << turn;
+            for (auto* image : {&source, &centre}) {
+                *image = (*image)->rotatedLeft90();
+                if (turn == 3) (*image)->flipH();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrova
