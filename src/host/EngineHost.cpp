@@ -73,13 +73,14 @@ void EngineHost::createGame(PlatformKind kind) {
     hasPicture_ = false;
 
     const bool isHandheld = kind != PlatformKind::DESKTOP;
-    const auto [width, height] = screenSizeFor(kind, window_.screenDetails());
+    const ScreenDetails screen = window_.screenDetails();
+    const auto [width, height] = screenSizeFor(kind, screen);
     gameParams_ = {
         .platform = std::make_shared<Platform>(kind, width, height, platformSys_, platformDisk_, platformAudio_,
                                                platformSocial_),
         .commandLine = commandLine_,
         .restoreFromStashIfPossible = isHandheld,
-        .allowPhoneTabletPlatformChange = isHandheld,
+        .allowPhoneTabletPlatformChange = isHandheld && screen.suitsBothHandheldKinds(),
     };
     applyDisplayPolicy(kind);
 

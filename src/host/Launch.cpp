@@ -3,18 +3,33 @@
 #include <iostream>
 #include <optional>
 
+#include "app/Trace.h"
 #include "host/EngineHost.h"
 #include "host/Window.h"
 
 namespace kestrova {
+namespace {
+
+/// A launcher hands over the link that started the program as one of its arguments.
+void applyLaunchLink(const std::vector<std::string>& args, CommandLine& commandLine) {
+    for (const std::string& arg : args) {
+        if (!arg.starts_with("kestrova://") || !arg.ends_with("/soak")) continue;
+        Trace::always("", "Applying intent: {}", arg);
+        commandLine.soak = "auto";
+    }
+}
+
+}  // namespace
 
 int launch(const std::vector<std::string>& args, GameFactory factory, const std::filesystem::path& dataDir) {
-    const CommandLine commandLine = CommandLine::fromArgs(args);
+    CommandLine commandLine = CommandLine::fromArgs(args);
+    applyLaunchLink(args, commandLine);
     std::optional<Window> window;
     try {
         auto disk = std::make_shared<FileDisk>(dataDir, FileDisk::findSaveDir(commandLine.savedir));
         disk->requireArchive();
         disk->requireWritableSaveDir();
+        disk->removeAbandonedWrites();
         EngineHost(window.emplace(), std::move(disk), commandLine, std::move(factory)).run();
         return 0;
     } catch (const std::exception& error) {

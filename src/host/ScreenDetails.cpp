@@ -30,6 +30,10 @@ PlatformKind ScreenDetails::getSuggestedHandheldPlatformKind() const {
     return isPhone ? PlatformKind::PHONE : PlatformKind::TABLET;
 }
 
+bool ScreenDetails::suitsBothHandheldKinds() const {
+    return !model.starts_with("iPhone");
+}
+
 std::string ScreenDetails::toString() const {
     const Aspect reduced = Aspect::portrait(width, height);
     return fmt::format("{}x{} {:g} ppi  {}/{} aspect {:g} inches across", width, height, dpi, reduced.num, reduced.den,

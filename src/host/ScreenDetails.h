@@ -13,6 +13,8 @@ struct ScreenDetails {
     PlatformKind detectPlatformKind() const;
     /// By the screen's shape and size alone.
     PlatformKind getSuggestedHandheldPlatformKind() const;
+    /// Whether the player may choose between the two portrait layouts.
+    bool suitsBothHandheldKinds() const;
     std::string toString() const;
 
     double aspect() const { return static_cast<double>(width) / height; }

@@ -1,6 +1,7 @@
 #include "host/Window.h"
 
 #include <SDL.h>
+#include <sys/utsname.h>
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +195,8 @@ ScreenDetails Window::screenDetails() const {
 
     const std::string_view system = SDL_GetPlatform();
     if (system == "Android" || system == "iOS") details.deviceType = ScreenDetails::DeviceType::Handheld;
+    // Handhelds that name their model at all give it as the name of the machine.
+    if (utsname names{}; uname(&names) == 0) details.model = names.machine;
     return details;
 }
 

@@ -179,6 +179,7 @@ TEST_F(EngineHostTest, TheOverrideOpensAPortraitWindowAndAWishRebuildsTheGame) {
     disk->setPersistentString("platover", "phone");
     start();
     EXPECT_TRUE(game->params.restoreFromStashIfPossible);
+    EXPECT_TRUE(game->params.allowPhoneTabletPlatformChange);
     EXPECT_EQ(display.gameWindowRect(), Rect(448, 50, 504, 900));
     expectSceneAt(display.gameWindowRect());
 

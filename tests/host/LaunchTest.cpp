@@ -27,7 +27,7 @@ protected:
             game->whenUpdated = whenUpdated;
             return game;
         };
-        const int status = launch({"kestrova", "savedir", saveDir}, {makeGame}, dataDir);
+        const int status = launch({"kestrova", "savedir", saveDir, link}, {makeGame}, dataDir);
         std::filesystem::remove_all(dir.path());
         std::_Exit(status);
     }
@@ -35,6 +35,7 @@ protected:
     TempDir dir;
     std::filesystem::path dataDir = builtDataDir();
     std::string saveDir = dir / "saves";
+    std::string link;
     const char* videoDriver = "dummy";
 };
 
@@ -66,6 +67,15 @@ TEST_F(LaunchTest, AMissingDisplayIsOneMessage) {
 TEST_F(LaunchTest, AFailureInAFrameIsOneMessage) {
     EXPECT_EXIT(run([](SceneGame&) { throw Failure("Font not found: gothic"); }), ExitedWithCode(1),
                 "^kestrova: Font not found: gothic\n$");
+}
+
+TEST_F(LaunchTest, OnlyALinkThatEndsInSoakAsksForTheAutomatedPlayer) {
+    const auto tell = [](SceneGame& game) { throw Failure(game.params.commandLine.soak.value_or("none")); };
+    saveDir = dir / "soak";
+    link = "kestrova://soak/not";
+    EXPECT_EXIT(run(tell), ExitedWithCode(1), "^kestrova: none\n$");
+    link = "kestrova://play/soak";
+    EXPECT_EXIT(run(tell), ExitedWithCode(1), "^kestrova: auto\n$");
 }
 
 TEST_F(LaunchTest, WithoutASoundCardTheMusicStillKeepsTime) {

@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kSaveExtension = ".sav";
 
 bool isThere(const fs::path& path) {
     std::error_code ignored;
@@ -53,7 +54,7 @@ void FileDisk::requireArchive() const {
 
 void FileDisk::requireWritableSaveDir() const {
     // Permission bits say nothing of a full or read-only disk; only a write does.
-    const fs::path probe = saveDir_ / ".writable";
+    const fs::path probe = toSaveFilepath(".writable");
     try {
         files::replace(probe, "?");
     } catch (const Failure& failure) {
@@ -61,6 +62,10 @@ void FileDisk::requireWritableSaveDir() const {
     }
     std::error_code ignored;
     fs::remove(probe, ignored);
+}
+
+void FileDisk::removeAbandonedWrites() const {
+    files::removeAbandonedTemporaries(saveDir_, kSaveExtension);
 }
 
 std::optional<std::vector<std::uint8_t>> FileDisk::getAssetBytes(std::string_view name) const {
@@ -122,7 +127,7 @@ std::optional<std::string> FileDisk::getDocumentsDirectory() const {
 }
 
 fs::path FileDisk::toSaveFilepath(std::string_view name) const {
-    return saveDir_ / (std::string(name) + ".sav");
+    return saveDir_ / std::string(name).append(kSaveExtension);
 }
 
 void FileDisk::reportFailedWrite(const std::string& message) const {

@@ -26,6 +26,8 @@ public:
 
     /// Makes the save directory if need be. Throws, naming it, unless files can be written there.
     void requireWritableSaveDir() const;
+    /// Clears the save directory of the half-written files of runs that were killed.
+    void removeAbandonedWrites() const;
 
     std::optional<std::vector<std::uint8_t>> getAssetBytes(std::string_view name) const override;
     std::vector<std::string> getAvailableLanguageCodes() const override;

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 #include "app/Failure.h"
+#include "app/Num.h"
 
 namespace kestrova::files {
 namespace {
@@ -51,6 +53,20 @@ void syncFolder(const fs::path& path) {
     if (folder.isOpen()) ::fsync(folder.fd());
 }
 
+/// The process id keeps two running copies of the game out of each other's half-written file.
+fs::path temporaryFor(const fs::path& path, pid_t writer) {
+    return path.string() + "." + std::to_string(writer) + ".tmp";
+}
+
+bool isAbandonedTemporary(const fs::path& name, std::string_view extension) {
+    const fs::path target = name.stem().stem();
+    const std::string suffix = name.stem().extension();
+    if (suffix.empty() || !target.string().ends_with(extension)) return false;
+
+    const pid_t writer = Num::parseInt(suffix.substr(1));
+    return writer > 0 && name == temporaryFor(target, writer) && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
 std::optional<std::string> read(const fs::path& path) {
@@ -69,8 +85,7 @@ std::optional<std::string> read(const fs::path& path) {
 
 void replace(const fs::path& path, std::string_view content) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    // The process id keeps two running copies of the game out of each other's half-written file.
-    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    const fs::path temporary = temporaryFor(path, ::getpid());
     try {
         fs::create_directories(folder);
         writeAndSync(temporary, content);
@@ -80,6 +95,13 @@ void replace(const fs::path& path, std::string_view content) {
         throw Failure("Cannot write " + path.string() + ": " + error.code().message());
     }
     syncFolder(folder);
+}
+
+void removeAbandonedTemporaries(const fs::path& folder, std::string_view extension) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (isAbandonedTemporary(entry->path().filename(), extension)) ::unlink(entry->path().c_str());
+    }
 }
 
 bool isPlainName(std::string_view name) {

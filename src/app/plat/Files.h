@@ -15,6 +15,10 @@ std::optional<std::string> read(const std::filesystem::path& path);
 /// holds either the old content or the new. Throws, naming the file and the reason.
 void replace(const std::filesystem::path& path, std::string_view content);
 
+/// Removes what an interrupted `replace` has left in the folder, of a file with this extension. Never fails, and spares
+/// what a process that still runs may be writing.
+void removeAbandonedTemporaries(const std::filesystem::path& folder, std::string_view extension);
+
 /// Whether the text, used as a file's name, is sure to stay inside the folder that it is appended to.
 bool isPlainName(std::string_view name);
 

@@ -83,6 +83,25 @@ TEST_F(FileDiskTest, AKillAtAnyMomentLeavesTheOldValueOrTheNew) {
         const auto value = disk.getPersistentString("headers");
         ASSERT_TRUE(value == values[0] || value == values[1]) << "round " << round;
     }
+    disk.removeAbandonedWrites();
+    EXPECT_THAT(savedFiles(), ElementsAre("headers.sav"));
+}
+
+TEST_F(FileDiskTest, TidyingSparesLiveWritersAndStrangersFiles) {
+    // No system hands out a process id this high.
+    const std::string dead = "2000000000";
+    const std::vector<std::string> spared = {"stats.sav",
+                                             "stats.sav." + std::to_string(getppid()) + ".tmp",
+                                             "stats.sav." + dead + ".bak",
+                                             "stats.sav." + dead + "x.tmp",
+                                             "letter.txt." + dead + ".tmp",
+                                             "stats.sav.tmp"};
+    disk.removeAbandonedWrites();
+    for (const std::string& name : spared) files::replace(dir / "saves" / name, "kept");
+    files::replace(dir / "saves" / ("stats.sav." + dead + ".tmp"), "half");
+
+    disk.removeAbandonedWrites();
+    EXPECT_THAT(savedFiles(), UnorderedElementsAreArray(spared));
 }
 
 TEST_F(FileDiskTest, NamesCannotLeaveTheirFolders) {
