@@ -104,7 +104,7 @@ Canvas drawRota() {
     for (int i = 0; i < 12; ++i) roses |= star({103 + i % 3 * 11, 22 + i / 3 * 12 + i % 3 % 2 * 5}, 5, 4, 2.5);
     scrap.tint(fold.moved(-2, 2), kSoot, 0.2).fill(fold, kRiver.pale).fill(roses & fold, kPlum.light);
     scrap.tint(rect(4, 20, 90, 88).blotched(0.2, 14, 9, 3), kAmber.mid, 0.12);
-    scrap.text(Type::Regular, tr("UNDERDAM NIGHT WATCH", "NACHTWACHE UNTERDAMM"), 8, 8, kUmber);
+    scrap.text(Type::Regular, tr("UNDERDAM NIGHT WATCH", "NACHTWACHE UNDERDAM"), 8, 8, kUmber);
     return scrap.line({7, 18}, {116, 17}, kPencil);
 }
 
