@@ -28,10 +28,19 @@ public:
         const PaperNav nav(env, def, paper.idWithIndex);
         for (int index = 0; index < static_cast<int>(def.pages.size()); ++index) {
             if (!nav.hasPage(index)) continue;
+            const Rand before = env.rand;
             const PaperInnerVisuals page(env, def, paper.multiPaperIndex, index);
             const std::string name = fmt::format("{}{}-{:02}-{}", def.id, def.nation, index, def.pages[index].id);
             check(page, name);
             keepPicture(page, name + occasion);
+
+            if (const int expand = edition_.device.layout.touchTargetExpand;
+                expand > 0 && touched_.insert(name).second) {
+                env.rand = before;
+                const PaperInnerVisuals padded(env, def, paper.multiPaperIndex, index, expand);
+                if (!std::ranges::equal(padded.toImage()->pixels(), page.toImage()->pixels()))
+                    complaints_.insert(name + " looks different when padded for fingers");
+            }
         }
     }
 
@@ -86,6 +95,7 @@ private:
     const Edition& edition_;
     std::set<std::string> complaints_;
     std::set<std::string> pictured_;
+    std::set<std::string> touched_;
 };
 
 TEST(Pages, WhatLiesOnTheDeskEachMorningFits) {

@@ -1,4 +1,9 @@
-// The drawn people and letters, as the game's own code puts them together.
+// The drawn people and letters, as the game's own code puts them together. With KESTROVA_PAGES set to a folder, a
+// sheet of faces is written there.
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +11,7 @@
 #include "app/vis/Font.h"
 #include "app/vis/Image.h"
 #include "data/people/Face.h"
+#include "data/people/FaceCycler.h"
 #include "data/people/FingerprintCode.h"
 #include "support/data/TestDb.h"
 
@@ -63,6 +69,33 @@ TEST(People, MixedFacesAreWholeOfHumanHeightAndTrulyDescribed) {
     }
 }
 
+TEST(People, DealtFacesFillTheirPhotographsInTwoTones) {
+    constexpr int kColumns = 8;
+    constexpr int kRows = 5;
+    constexpr int kCellWidth = FaceSpec::kSizeInSheetX + Face::kDocImageDefaultWidth / 2;
+    constexpr int kCellHeight = FaceSpec::kSizeInSheetY;
+    constexpr Pixel kPaper = 0xFFA29490;
+    Image sheet(kColumns * kCellWidth, kRows * kCellHeight);
+    sheet.fill(0xFF707478);
+    FaceCycler cycler(1);
+    Rand rand(1);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const FaceSpec spec = cycler.getNextFaceSpec(i % 2 == 0);
+        const auto photo = testDb().faceLib.makeFace(spec, true)->getDocImage(rand, 0.5, false, false);
+        EXPECT_EQ(std::set(photo->pixels().begin(), photo->pixels().end()), (std::set{kInk, kPaper}))
+            << spec.toString();
+
+        const int x = i % kColumns * kCellWidth;
+        const int y = i / kColumns * kCellHeight;
+        sheet.paste(*testDb().faceLib.makeFace(spec, false)->image, x, y, std::nullopt, PasteMode::OVERLAY);
+        sheet.paste(*photo, x + FaceSpec::kSizeInSheetX - photo->width() / 2, y);
+    }
+    if (const char* folder = std::getenv("KESTROVA_PAGES")) {
+        std::filesystem::create_directories(folder);
+        sheet.save(std::filesystem::path(folder) / "faces.png");
+    }
+}
+
 TEST(People, TheHeadAloneTellsAnyTwoPassportPhotosApart) {
     constexpr int kClearDifference = 100;
     for (bool male : {true, false}) {
@@ -72,7 +105,8 @@ TEST(People, TheHeadAloneTellsAnyTwoPassportPhotosApart) {
             const auto face = testDb().faceLib.makeFace({male, 0, head, 0, 0, 0, false}, true);
             const auto photo = face->getDocImage(sameFraming, 0.5, false, false);
             for (std::size_t other = 0; other < photos.size(); ++other) {
-                EXPECT_GT(countDifferences(*photo, *photos[other]), kClearDifference) << fmt::format("male {}, heads {} and {}", male, head, other);
+                EXPECT_GT(countDifferences(*photo, *photos[other]), kClearDifference)
+                    << fmt::format("male {}, heads {} and {}", male, head, other);
             }
             photos.push_back(photo);
         }

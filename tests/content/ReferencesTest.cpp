@@ -32,6 +32,7 @@ protected:
     void needNews(const std::string& id) { need(!db.newsArticleLib.getArticles(id).empty(), "news", id); }
     void needNightEvent(const std::string& id) { need(db.nightLib.hasEvent(id), "night event", id); }
     void needEnding(const std::string& id) { need(std::ranges::count(db.endLib.getEndIds(), id) > 0, "ending", id); }
+    void needPath(const std::string& id) { need(db.pathLib.hasPath(id), "path", id); }
     void needSound(const std::string& id) { need(sounds_.get(id), "sound", id); }
     void needSpeechesIn(const std::string& line) {
         for (const auto& match : Pattern(R"(\$([^{ ][^ ]*))").findAll(line))
@@ -77,6 +78,10 @@ protected:
         if (mark.type == MarkType::TEXT) need(db.fontLib.getAll().contains(mark.fontName), "font", mark.fontName);
         if (mark.type == MarkType::IMAGE && !mark.getFactId() && !mark.imageName.starts_with("BLANK:"))
             needPaperPicture(mark.imageName);
+        if (mark.proxyFactId) {
+            const std::string path = Fact::join(paper.id, *mark.proxyFactId);
+            need(db.factLib.hasFact(path), "fact", path);
+        }
         if (mark.link && !mark.link->starts_with('#')) {
             for (const std::string& page : StringUtil::splitAndTrim(*mark.link, ",")) {
                 need(paper.findPageIndex(page) >= 0, "page of " + paper.id, page);
@@ -152,12 +157,31 @@ TEST_F(References, OfPapersHold) {
     }
 }
 
+TEST_F(References, OfEndingsAndNewsHold) {
+    std::vector<const Xml*> pages = db.endLib.getIntroPages();
+    for (const std::string& id : db.endLib.getEndIds()) {
+        for (const Xml* page : db.endLib.getEndPages(id)) pages.push_back(page);
+    }
+    for (const Xml* page : pages) {
+        if (const std::string& image = page->att("image"); !image.starts_with('$')) needAsset("assets/intro/" + image);
+        if (const auto sound = page->get("sound")) needSound(*sound);
+    }
+    const TabParser news = db.res.getTabParser("assets/data/News.txt");
+    for (const Node& item : news.root.nodes) {
+        for (const NewsArticle& article : db.newsArticleLib.getArticles(item.param(0))) {
+            if (article.image && article.image->starts_with("assets/")) needAsset(*article.image);
+            if (article.stamp) needAsset("assets/" + *article.stamp);
+        }
+    }
+}
+
 // The code names most of what it uses in plain string literals, so its sources are the list.
-TEST_F(References, DISABLED_OfTheCodeHold) {
+TEST_F(References, OfTheCodeHold) {
     const std::set<std::string> notInArchive{"assets/Art.dat", "assets/data/Loc.csv", "assets/data/LocVersion.txt"};
     const Pattern asset(R"re("(assets/[\w/-]+\.\w+)")re");
     const Pattern textKey(R"re(lang(?:\(\)|_)?\.(?:text|repl)\("(\w+)"\))re");
     const Pattern sound(R"re(speaker(?:\(\)|_)?\.play\("([\w-]+)"[,)])re");
+    const Pattern path(R"re(setPath\("([\w-]+)"[,)])re");
     for (const auto& file : std::filesystem::recursive_directory_iterator(KESTROVA_SOURCE_DIR "/src")) {
         if (file.path().extension() != ".cpp") continue;
         const std::string source = files::read(file.path()).value();
@@ -166,6 +190,7 @@ TEST_F(References, DISABLED_OfTheCodeHold) {
         }
         for (const auto& match : textKey.findAll(source)) need(db.lang.findText(match[1]), "text", match[1]);
         for (const auto& match : sound.findAll(source)) needSound(match[1]);
+        for (const auto& match : path.findAll(source)) needPath(match[1]);
     }
 }
 

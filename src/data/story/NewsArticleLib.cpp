@@ -28,10 +28,7 @@ int NewsArticle::compare(const NewsArticle& a, const NewsArticle& b) {
 }
 
 void NewsArticle::sort(std::vector<NewsArticle>& articles) {
-    // By insertion, as `compare` is no strict weak order once a caller has changed a score.
-    for (auto next = articles.begin(); next != articles.end(); ++next) {
-        for (auto it = next; it != articles.begin() && compare(*it, *(it - 1)) < 0; --it) std::iter_swap(it, it - 1);
-    }
+    std::ranges::stable_sort(articles, [](const NewsArticle& a, const NewsArticle& b) { return compare(a, b) < 0; });
 }
 
 NewsArticleLib::NewsArticleLib(const Res& res) : tabRoot_(res.getTabParser("assets/data/News.txt").root) {}

@@ -62,7 +62,7 @@ FactValue FactValueMaker::make() {
         {"Face", &Maker::face},
         {"Description", &Maker::description},
         {"Fingerprints", &Maker::fingerprints},
-        {"Thumbprint", &Maker::fingerprints},
+        {"Thumbprint", &Maker::thumbprint},
         {"Alias", &Maker::alias},
         {"Height", &Maker::height},
         {"Weight", &Maker::weight},
@@ -221,6 +221,16 @@ FactValue FactValueMaker::description() {
 FactValue FactValueMaker::fingerprints() {
     const std::string own = traveler().fingerprintCode.toString();
     return FactValue(valid_ ? own : drawUntil([&] { return unless(own, FingerprintCode(rand_).toString()); }));
+}
+
+FactValue FactValueMaker::thumbprint() {
+    const FingerprintCode& own = traveler().fingerprintCode;
+    // Only the thumb is printed, so a difference in the other fingers could not be seen.
+    const auto drawOtherThumb = [&] {
+        const FingerprintCode other(rand_);
+        return other.fingers.front() != own.fingers.front() ? std::optional(other.toString()) : std::nullopt;
+    };
+    return FactValue(valid_ ? own.toString() : drawUntil(drawOtherThumb));
 }
 
 FactValue FactValueMaker::alias() {

@@ -40,6 +40,7 @@ private:
     FactValue face();
     FactValue description();
     FactValue fingerprints();
+    FactValue thumbprint();
     FactValue alias();
     FactValue height();
     FactValue weight();

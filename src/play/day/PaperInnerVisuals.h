@@ -17,7 +17,8 @@ struct PaperDef;
 /// One open page of a paper, laid out from its marks and the booth's facts. Each visual is named "MARK#" and the index
 /// of its mark. Building a page draws from the environment's generator, so no two builds need look alike.
 struct PaperInnerVisuals {
-    /// With a `touchTargetExpand` above 0 short fact texts are padded, so that a finger can hit them.
+    /// With a `touchTargetExpand` above 0 short fact texts are padded with blanks. Fonts drop the blanks around an
+    /// unwrapped row, so what lets a finger hit such a field is the desk item's own margin around it.
     PaperInnerVisuals(BoothEnv& boothEnv, const PaperDef& def, int multiPaperIndex, int pageIndex,
                       double touchTargetExpand = 0);
 

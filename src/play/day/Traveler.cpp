@@ -38,6 +38,21 @@ int weightOf(double heightInMeters, int bmi, bool male) {
     return Num::toInt(plain * build);
 }
 
+/// A poster shows no colours, and a mirrored face is still the same face.
+bool looksLike(const FaceSpec& a, const FaceSpec& b) {
+    return a.male == b.male && a.shoulders == b.shoulders && a.head == b.head && a.eyes == b.eyes &&
+           a.noseMouth == b.noseMouth;
+}
+
+/// The deal of faces comes round again on a long day, and must not hand an innocent traveller a wanted face.
+template <class Deal>
+FaceSpec dealUnwantedFace(std::span<const Criminal> criminals, Deal deal) {
+    FaceSpec face = deal();
+    const auto wearsFace = [&](const Criminal& criminal) { return looksLike(criminal.faceSpec, face); };
+    for (size_t i = 0; i < criminals.size() && std::ranges::any_of(criminals, wearsFace); ++i) face = deal();
+    return face;
+}
+
 bool anyMatches(const std::vector<Pattern>& patterns, std::string_view text) {
     return std::ranges::any_of(patterns, [&](const Pattern& pattern) { return pattern.matches(text); });
 }
@@ -59,12 +74,13 @@ struct Traveler::Casting {
 
         if (error && StringUtil::contains(error->id, "Traveler-ConfusingGender")) {
             nameOfOtherSex = rand.random() > 0.5;
-            if (!faceSpec) faceSpec = faceCycler.getNextConfusingFaceSpec(!male, db.faceLib);
+            const auto dealConfusing = [&] { return faceCycler.getNextConfusingFaceSpec(!male, db.faceLib); };
+            if (!faceSpec) faceSpec = dealUnwantedFace(criminals, dealConfusing);
         } else if (error && StringUtil::contains(error->id, "Traveler-Criminal")) {
             const bool forceGender = spec.var("genderForced") == "YES";
             castAsCriminal(db.errorLib, Criminal::selectRandom(rand, spec.id, criminals, forceGender, male));
         }
-        if (!faceSpec) faceSpec = faceCycler.getNextFaceSpec(male);
+        if (!faceSpec) faceSpec = dealUnwantedFace(criminals, [&] { return faceCycler.getNextFaceSpec(male); });
     }
 
     void castAsCriminal(const ErrorLib& errorLib, const Criminal* criminal) {

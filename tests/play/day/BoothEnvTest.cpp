@@ -175,10 +175,11 @@ TEST(BoothEnv, WrongValuesAreWrongInTheirOwnWay) {
         const auto right = [&](const std::string& id) { return t.env.makeFactValue("P/" + id, true); };
         const auto wrong = [&](const std::string& id) { return t.env.makeFactValue("P/" + id, false); };
 
-        for (const char* id : {"BirthDate", "Name", "IssuingCity", "Nation", "IdNumber", "Gender", "Face", "Thumbprint",
-                               "Duration", "Purpose", "District", "Emblem/X"}) {
+        for (const char* id : {"BirthDate", "Name", "IssuingCity", "Nation", "IdNumber", "Gender", "Face",
+                               "Fingerprints", "Duration", "Purpose", "District", "Emblem/X"}) {
             EXPECT_NE(wrong(id).text, right(id).text) << id;
         }
+        EXPECT_NE(wrong("Thumbprint").text.front(), right("Thumbprint").text.front());
         EXPECT_NEAR((today - right("BirthDate").date) / 365.25, him.face->meta->age + 0.5, 0.51);
         EXPECT_THAT(wrong("ExpirationDate").date, AllOf(Le(today - 1), Ge(today - 30)));
         EXPECT_THAT(wrong("UseDate").date, AllOf(Ge(today + 1), Le(today + 30)));
@@ -239,6 +240,23 @@ TEST(Traveler, AWantedFaceComesOnceAndAPinnedOneOnlyForItsOwnScript) {
         EXPECT_EQ(traveler.male, traveler.face->spec.male);
     }
     EXPECT_THAT(indexes, AnyOf(ElementsAre(1, 2, -1, 0), ElementsAre(2, 1, -1, 0)));
+}
+
+TEST(Traveler, AnInnocentNeverHasAWantedFaceHoweverLongTheDay) {
+    constexpr int kLongerThanTheDeal = 90;
+    SmallBooth t({.travelers = "A\n\t= gender M\nB\n\t= gender F\n"});
+    for (const char* script : {"A", "B"}) {
+        t.day.makeTravelerTest({script});
+        for (int i = 0; i < kLongerThanTheDeal; ++i) {
+            t.env.makeNewTraveler();
+            for (const Criminal& criminal : t.day.criminals) {
+                FaceSpec face = t.env.traveler->face->spec;
+                face.palette = criminal.faceSpec.palette;
+                face.flip = criminal.faceSpec.flip;
+                ASSERT_NE(face, criminal.faceSpec) << script << i;
+            }
+        }
+    }
 }
 
 TEST(Traveler, AForgedNumberDiffersInExactlyOnePlace) {

@@ -154,7 +154,7 @@ Canvas drawRiverLetter() {
     page.text(Type::Small, tr("holder of passport", "mit der Passnummer"), 65, 75, kLetterInk, Align::Centre);
     form.value(65, 91);
     page.text(Type::Small, tr("to the waters of", "an die Gewässer von"), 65, 97, kLetterInk, Align::Centre);
-    form.value(11, 113);
+    form.value(65, 113);
     page.fill(rosette(21, 144, 9), kLetterInk).fill(ring({21, 144}, 4), kLetterStock);
     page.fill(signature(37, 158, 36, 5), kNight.mid);
     form.sealPlace({79, 131, 42, 42});
