@@ -5,6 +5,7 @@
 
 #include "app/ent/HostState.h"
 #include "app/vis/SoftwareRenderer.h"
+#include "play/day/booth/carousel/Carousel.h"
 #include "play/day/booth/desk/DeskItem.h"
 #include "support/app/FailsWith.h"
 #include "support/app/PrintGeometry.h"
@@ -174,6 +175,23 @@ TEST_F(AutoGameTest, ClicksOnALinkLandOnDifferentPointsInsideIt) {
         EXPECT_TRUE(bulletin->testHasLink(bulletin->getInnerVisualAt(point)->name)) << point.toString();
     }
     EXPECT_EQ(points.size(), 8u);
+}
+
+TEST_F(AutoGameTest, TheSentryNotesAStackOutOfOrderOnce) {
+    start("", RouteLab::kIntoDebt, PlatformKind::PHONE);
+    std::vector<DeskItem*> stack;
+    runUntil([&] {
+        stack = env().getAllDeskItems();
+        std::erase_if(stack, [&](const DeskItem* item) { return !env().carousel()->isInTightStack(*item); });
+        return stack.size() >= 2 && !env().isBoothWaitingOnSomething();
+    });
+    ASSERT_FALSE(env().hasSentryError());
+
+    stack.front()->parent()->orderChildToEnd(*stack.front());
+    env().runSentry();
+    env().runSentry();
+    EXPECT_EQ(env().getEndReport().sentryErrors.size(), 1u);
+    EXPECT_THAT(player().status().back(), testing::ContainsRegex("^one . Day 1 . Trav #.*Tightstack wrong order"));
 }
 
 TEST_F(AutoGameTest, WithoutABoothEveryQueryHasAQuietAnswer) {
