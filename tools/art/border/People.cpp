@@ -7,32 +7,73 @@
 
 namespace kestrova::art::border {
 
-const Costume kGaugeReader{kAmber.mid, kAmber.light, kAmber.dark, kSoot, kSoot, 1,
-                           ".hhh. \n hhhhx \n hhss. \n .hhh.", kSoot, kUmber, kAmber.pale};
+const Costume kGaugeReader{kAmber.mid, kAmber.light, kAmber.dark, kSoot, kSoot, 1, ".hhh. \n hhhhx \n hhss. \n .hhh.",
+                           kSoot,      kUmber,       kAmber.pale};
 
 namespace {
 
-const Costume kTraveller{kPlum.dark, kPlum.mid, kPlum.deep, kUmber, kPaper.mid, 3,
-                         ".HHH. \n hhhhh \n xxss. \n .sss.", kUmber, kInk, kWood.deep, Held::Case};
-const Costume kSurveyor{kStampRed.mid, kStampRed.light, kStampRed.dark, kUmber, kStampRed.deep, 3,
-                        ".HHH. \n HHss. \n Hsss. \n .sHH.", kSnow.light, kSnow.pale, kSnow.pale, Held::Roll};
-const Costume kLockKeeper{kRiver.dark, kRiver.mid, kRiver.deep, kUmber, kPaper.mid, 1,
-                          "..x.. \n .hhh. \n hhhh. \n hsss. \n .sss.", kRust.dark, kRust.mid, kRust.mid, Held::Lantern};
-const Costume kSuperintendent{kNight.dark, kNight.mid, kSoot, kSoot, kPaper.mid, 4,
-                              ".hHh.. \n .hhh.. \n hhhhhh \n .xss.. \n .sss..", kSoot, kUmber, kSnow.dark, Held::Nothing, 3};
-const Costume kSentry{kOlive.mid, kOlive.light, kOlive.dark, kOlive.deep, kStampRed.mid, 3,
-                      "HHHH. \n hhhx. \n hhhh. \n hsss. \n .sss.", kOlive.deep, kOlive.dark, kAmber.light, Held::SlungRifle};
-const Costume kCorporal{kOlive.mid, kOlive.light, kOlive.dark, kOlive.deep, kRust.light, 3,
-                        "HHHH. \n hhhh. \n xxss. \n xsss. \n x.ss.", kOlive.deep, kOlive.dark, kRust.light, Held::SlungRifle};
+const Costume kTraveller{
+    kPlum.dark, kPlum.mid, kPlum.deep, kUmber,    kPaper.mid, 3, ".HHH. \n hhhhh \n xxss. \n .sss.",
+    kUmber,     kInk,      kWood.deep, Held::Case};
+const Costume kSurveyor{
+    kStampRed.mid, kStampRed.light, kStampRed.dark, kUmber,    kStampRed.deep, 3, ".HHH. \n HHss. \n Hsss. \n .sHH.",
+    kSnow.light,   kSnow.pale,      kSnow.pale,     Held::Roll};
+const Costume kLockKeeper{
+    kRiver.dark, kRiver.mid, kRiver.deep, kUmber,       kPaper.mid, 1, "..x.. \n .hhh. \n hhhh. \n hsss. \n .sss.",
+    kRust.dark,  kRust.mid,  kRust.mid,   Held::Lantern};
+const Costume kSuperintendent{
+    kNight.dark, kNight.mid, kSoot,      kSoot,         kPaper.mid, 4, ".hHh.. \n .hhh.. \n hhhhhh \n .xss.. \n .sss..",
+    kSoot,       kUmber,     kSnow.dark, Held::Nothing, 3};
+const Costume kSentry{kOlive.mid,
+                      kOlive.light,
+                      kOlive.dark,
+                      kOlive.deep,
+                      kStampRed.mid,
+                      3,
+                      "HHHH. \n hhhx. \n hhhh. \n hsss. \n .sss.",
+                      kOlive.deep,
+                      kOlive.dark,
+                      kAmber.light,
+                      Held::SlungRifle};
+const Costume kCorporal{kOlive.mid,
+                        kOlive.light,
+                        kOlive.dark,
+                        kOlive.deep,
+                        kRust.light,
+                        3,
+                        "HHHH. \n hhhh. \n xxss. \n xsss. \n x.ss.",
+                        kOlive.deep,
+                        kOlive.dark,
+                        kRust.light,
+                        Held::SlungRifle};
 
 using Poses = std::vector<Pose>;
 
-const Pose kCrouch{.hip{-2, -3}, .neck{1, -7}, .farKnee{0, -1}, .farFoot{-4, 0}, .nearKnee{3, -4}, .nearFoot{2, 0},
-                   .farHand{3, -3}, .nearHand{4, -4}};
-const Pose kSlump{.hip{-1, -3}, .neck{2, -7}, .farKnee{1, 0}, .farFoot{-4, 0}, .nearKnee{2, 0}, .nearFoot{-3, 0},
-                  .farHand{3, -1}, .nearHand{4, -1}};
-const Pose kAim{.hip{-1, -4}, .neck{0, -9}, .farKnee{-1, 0}, .farFoot{-5, 0}, .nearKnee{3, -4}, .nearFoot{3, 0},
-                .farHand{5, -8}, .nearHand{3, -8}, .held = Held::AimedRifle};
+const Pose kCrouch{.hip{-2, -3},
+                   .neck{1, -7},
+                   .farKnee{0, -1},
+                   .farFoot{-4, 0},
+                   .nearKnee{3, -4},
+                   .nearFoot{2, 0},
+                   .farHand{3, -3},
+                   .nearHand{4, -4}};
+const Pose kSlump{.hip{-1, -3},
+                  .neck{2, -7},
+                  .farKnee{1, 0},
+                  .farFoot{-4, 0},
+                  .nearKnee{2, 0},
+                  .nearFoot{-3, 0},
+                  .farHand{3, -1},
+                  .nearHand{4, -1}};
+const Pose kAim{.hip{-1, -4},
+                .neck{0, -9},
+                .farKnee{-1, 0},
+                .farFoot{-5, 0},
+                .nearKnee{3, -4},
+                .nearFoot{3, 0},
+                .farHand{5, -8},
+                .nearHand{3, -8},
+                .held = Held::AimedRifle};
 const Pose kReel{.hip{0, -7}, .neck{-2, -12}, .nearKnee{3, -4}, .nearFoot{3, -1}, .farHand{-5, -13}, .nearHand{3, -13}};
 
 Pose changed(Pose pose, const std::function<void(Pose&)>& change) {
@@ -210,23 +251,34 @@ private:
     const Costume& costume_;
 };
 
+/// The pose must hold its load above its head.
+void addBurningFuse(Wardrobe& wardrobe, const char* suffix, const Pose& pose) {
+    auto& frames = wardrobe.add(suffix, {pose, pose});
+    const Pt spark(kFrameWidth / 2 + 5, kGroundRow - 21);
+    frames[0].fill(star(spark, 4, 3, 1), kAmber.light);
+    frames[1].fill(disc(spark, 1), kWhite);
+}
+
 void addTravellers(Sequences& sequences) {
     Wardrobe traveller(sequences, "Man0", kTraveller);
     traveller.addBasics();
     traveller.addAttackers();
     traveller.add("-Bound", bentWalk({1, -11}, {-3, -6}, Held::Nothing));
     traveller.add("-Climb", climb());
-    traveller.add("-Leap", {{.hip{0, -6}, .neck{2, -11}, .farKnee{1, -3}, .farFoot{-3, -2}, .nearKnee{4, -5},
-                             .nearFoot{2, -2}, .farHand{-4, -14}, .nearHand{6, -14}}});
+    traveller.add("-Leap", {{.hip{0, -6},
+                             .neck{2, -11},
+                             .farKnee{1, -3},
+                             .farFoot{-3, -2},
+                             .nearKnee{4, -5},
+                             .nearFoot{2, -2},
+                             .farHand{-4, -14},
+                             .nearHand{6, -14}}});
     traveller.add("-Stagger", stagger());
     traveller.add("-Wave", wave());
     traveller.add("-Hug", hug());
 
     const Pose aloft{.farFoot{-2, 0}, .nearFoot{2, 0}, .farHand{-4, -15}, .nearHand{3, -15}, .held = Held::Charge};
-    auto& fuse = traveller.add("-Fuse", {aloft, aloft});
-    const Pt spark(kFrameWidth / 2 + 5, kGroundRow - 21);
-    fuse[0].fill(star(spark, 4, 3, 1), kAmber.light);
-    fuse[1].fill(disc(spark, 1), kWhite);
+    addBurningFuse(traveller, "-Fuse", aloft);
 
     Wardrobe(sequences, "Man0", kLockKeeper).add("-Keeper", walk());
     Wardrobe(sequences, "Man0", kSuperintendent).add("-Chief", walk());
@@ -239,7 +291,8 @@ void addSentries(Sequences& sequences) {
     sentry.addGuards();
     const Canvas prisoner = drawFigure(kTraveller, kReel).trimmed().rotated(55);
     for (Canvas& frame : sentry.add("-Drag", bentWalk({2, -11}, {-4, -8}, Held::Nothing))) {
-        frame = Canvas(kFrameWidth, kFrameHeight).paste(prisoner, 0, kGroundRow + 4 - prisoner.height()).paste(frame, 2, 0);
+        frame =
+            Canvas(kFrameWidth, kFrameHeight).paste(prisoner, 0, kGroundRow + 4 - prisoner.height()).paste(frame, 2, 0);
     }
 
     Wardrobe corporal(sequences, "Guard1", kCorporal);
@@ -251,10 +304,12 @@ void addGaugeReaders(Sequences& sequences) {
     Wardrobe reader(sequences, "Enemy", kGaugeReader);
     reader.addBasics();
     reader.addAttackers();
+    addBurningFuse(reader, "-Light", {.farFoot{-2, 0}, .nearFoot{2, 0}, .nearHand{5, -16}, .held = Held::Grenade});
     reader.add("-Lob", lob());
     reader.add("-Carry", bentWalk({-1, -11}, {3, -6}, Held::Charge));
     const Pose reaching = changed(kCrouch, [](Pose& pose) { pose.nearHand = {7, -5}; });
-    for (Canvas& frame : reader.add("-Plant", {reaching, changed(reaching, [](Pose& pose) { pose.nearHand.y = -7; })})) {
+    for (Canvas& frame :
+         reader.add("-Plant", {reaching, changed(reaching, [](Pose& pose) { pose.nearHand.y = -7; })})) {
         frame.rect(26, kGroundRow - 7, 6, 5, kStampRed.mid).hline(26, kGroundRow - 5, 6, kSoot);
     }
     sequences.back().frames.back().dot(29, kGroundRow - 8, kAmber.pale);

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "BorderStage.h"
 #include "app/EnumNames.h"
 #include "app/vis/Sprite.h"
 #include "data/Res.h"
 #include "play/StoryState.h"
-#include "BorderStage.h"
 #include "play/stash/Stash.h"
 #include "support/test/Fingers.h"
 
@@ -25,8 +25,8 @@ public:
     explicit AttackStage(Attack attack, const TestScreen& testScreen = kDesktopScreen, int dayId = kGuardedDay)
         : BorderStage(dayId, testScreen, arm) {
         wait(10);
-spreadKeys();
-border().sendAttack(attack);
+        spreadKeys();
+        border().sendAttack(attack);
     }
 
     /// As soon as there is such a target on the screen.
@@ -164,18 +164,27 @@ TEST(BorderAttack, AShotAtAParkedBikeKillsTheRiderBesideIt) {
     EXPECT_EQ(stage.waitForOutcome(), "night");
 }
 
-TEST(BorderAttack, TheTrucksSecondManAvengesTheFirstWithAGrenadeInTheBooth) {
+TEST(BorderAttack, TheTrucksSecondManAvengesTheFirstButGivesFairWarning) {
+    constexpr double kSlowReaction = 3;
     for (const TestScreen& screen : {kDesktopScreen, kNarrowPhoneScreen}) {
         for (const bool afterPlanting : {false, true}) {
-            AttackStage stage(Attack::TRUCK, screen);
-            stage.takeUp(stage.border().killRifleButton());
-            if (afterPlanting) {
-                ASSERT_TRUE(stage.waitUntil([&] { return stage.wall() == "SOON"; }));
+            for (const bool heeded : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, after planting: {}, heeded: {}", screen.name, afterPlanting, heeded));
+                AttackStage stage(Attack::TRUCK, screen);
+                stage.takeUp(stage.border().killRifleButton());
+                ASSERT_TRUE(stage.waitUntil([&] { return !afterPlanting || stage.wall() == "SOON"; }));
+                stage.shoot({Target::Enemy, "enemy0"});
+
+                const auto threatening = [&] { return stage.anyoneOn("enemy-throw-grenade-underhand"); };
+                EXPECT_EQ(threatening(), afterPlanting);
+                ASSERT_TRUE(stage.waitUntil(threatening, 20));
+                stage.wait(kSlowReaction);
+                stage.shot(screen / "second-man");
+                if (heeded) stage.shoot({Target::Enemy, "enemy1"});
+
+                EXPECT_EQ(stage.waitForOutcome(), heeded ? "night" : "title");
+                EXPECT_EQ(stage.wall(), afterPlanting ? "SOON" : "");
             }
-            stage.shoot({Target::Enemy, "enemy0"});
-            EXPECT_EQ(stage.person("enemy1").pathId() == "enemy-throw-grenade-underhand", afterPlanting);
-            EXPECT_EQ(stage.waitForOutcome(), "title");
-            EXPECT_EQ(stage.wall(), afterPlanting ? "SOON" : "");
         }
     }
 }
@@ -215,7 +224,6 @@ TEST(RifleButton, OnlyItsOwnKeyUnlocksItAndOnlyWhenLeftInTheLock) {
     stage.wait(4.5);
     stage.shot("rifles-locked");
     const DeskItem& ownKey = *stage.booth().autoFindPaper("KeyTranq")->deskItem;
-    
 
     stage.drag(stage.keyPos(stage.border().killRifleButton()), rifle.autoGetLockWorldPos());
     EXPECT_EQ(rifle.state(), LOCKED);
