@@ -19,6 +19,7 @@
 #include "play/night/ent/FamilyVisuals.h"
 #include "play/screen/GameScreen.h"
 #include "play/ui/Button.h"
+#include "play/ui/Compose.h"
 #include "play/ui/DiagramLine.h"
 #include "play/ui/RevealTextEnt.h"
 
@@ -57,14 +58,7 @@ int messageWidth(const Layout& layout) {
 }
 
 double centeredX(const Layout& layout, double width) {
-    return std::floor((layout.kPixelWidth - width) / 2);
-}
-
-std::shared_ptr<Text> makeText(const Db& db, std::string_view fontId, std::string_view content, Pixel color) {
-    auto text = std::make_shared<Text>(db.fontLib.get(fontId));
-    text->setText(content);
-    text->setColor(color);
-    return text;
+    return compose::centered(layout.kPixelWidth, width);
 }
 
 }  // namespace
@@ -114,10 +108,12 @@ void BudgetEnt::addHeadings(double titleCenterY, bool narrow) {
     const Db& db = env().db;
     const Layout& layout = env().layout;
 
-    const auto title = makeText(db, "title_tall", db.lang.repl("night_day").get(family_.daySummary().id), kTitleColor);
+    const auto title =
+        compose::label(db, "title_tall", db.lang.repl("night_day").get(family_.daySummary().id), kTitleColor);
     title->pos = {centeredX(layout, title->width()), std::floor(titleCenterY - title->height() / 2)};
 
-    const auto header = makeText(db, "regular_short", db.lang.text("night_endof"), narrow ? kTitleColor : kHeaderColor);
+    const auto header =
+        compose::label(db, "regular_short", db.lang.text("night_endof"), narrow ? kTitleColor : kHeaderColor);
     if (narrow) {
         header->pos = Point(layout.kPixelWidth / 2 - 60, std::floor(26 - header->height() / 2));
         header->visible = header->x() + header->width() < title->x() - 4;
@@ -190,7 +186,7 @@ double BudgetEnt::addTally(bool tallLines) {
     budgetDiagramLine_->visibleT = 1;
     budgetDiagramLine_->setY(y);
 
-    budgetTotalTextField_ = makeText(env().db, "title_tall", "0", kMessageColor);
+    budgetTotalTextField_ = compose::label(env().db, "title_tall", "0", kMessageColor);
     budgetTotalTextField_->setCapY(y + kTotalGap);
 
     tallyGroupEnt_->visuals = {budgetLineCantSprite_, budgetDiagramLine_, budgetTotalTextField_};

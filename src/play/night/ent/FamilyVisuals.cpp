@@ -35,10 +35,6 @@ constexpr auto kImageApartmentClasses = std::to_array<std::string_view>({"C8", "
 constexpr std::array kImageUpgrades{Upgrade::INSPECT_HOTKEY, Upgrade::STAMPBAR_HOTKEY, Upgrade::RULEBOOK_TABS,
                                     Upgrade::INSPECT_DOUBLECLICK, Upgrade::BOOTH_MULTITOUCH};
 
-Point floored(Point point) {
-    return {std::floor(point.x), std::floor(point.y)};
-}
-
 /// The area over which one member's icons are spread, and their scale.
 struct Spread {
     Point size;
@@ -82,8 +78,9 @@ void FamilyVisuals::hideTopDivider() {
 void FamilyVisuals::placeAtSides(int numMembers) {
     constexpr double kColumnX = 520;
     familyStep_ = {0, 43};
-    familyCenter0_ = floored({kColumnX, (layout_.kPixelHeight - familyStep_.y * (numMembers - 1) - kIconSize) / 2});
-    apartmentPos_ = floored({kColumnX - dim_.apartmentClassWidth / 2, 9});
+    familyCenter0_ =
+        Point(kColumnX, (layout_.kPixelHeight - familyStep_.y * (numMembers - 1) - kIconSize) / 2).floored();
+    apartmentPos_ = Point(kColumnX - dim_.apartmentClassWidth / 2, 9).floored();
     tokensPos0_ = {25, 60};
     tokensStep_ = {0, dim_.tokenSize + 2};
     upgradesPos0_ = {69, 205};
@@ -146,7 +143,7 @@ void FamilyVisuals::addEmotions(int emotionFlags, Point center) {
 
     for (int frame = 0, placed = 0; placed < count; ++frame) {
         if (!(emotionFlags & emotionBit(static_cast<Emotion>(frame)))) continue;
-        const Point pos = floored(center - spread.size * 0.5 + step * placed++);
+        const Point pos = (center - spread.size * 0.5 + step * placed++).floored();
         addSprite(squareFrame("assets/Emotions.png", frame), pos, spread.scale);
     }
 }
@@ -201,7 +198,7 @@ void FamilyVisuals::addPassports(const Family& family) {
     const Rect cover = addSprite(db_.res.getImage(filename), passportPos_, dim_.footerScale / 2).hitRect();
     Text& label = addLabel("x" + std::to_string(count));
     if (!home) label.setColor(kHollmarkFamilyStatusColor);
-    label.pos = floored({cover.r() + 1, cover.b() - label.height()});
+    label.pos = Point(cover.r() + 1, cover.b() - label.height()).floored();
 }
 
 void FamilyVisuals::addUpgrades(const StoryState& storyState) {
@@ -211,7 +208,7 @@ void FamilyVisuals::addUpgrades(const StoryState& storyState) {
     for (Upgrade upgrade : StoryState::getValidUpgrades(storyState.upgradeSet())) {
         const int frame = storyState.hasUpgrade(upgrade) ? ArrayUtil::indexOf(kImageUpgrades, upgrade) + 1 : 0;
         addSprite({strip, Rect(0, frame * height, strip->width(), height)},
-                  floored(upgradesPos0_ + upgradesStep_ * slot++), dim_.footerScale);
+                  (upgradesPos0_ + upgradesStep_ * slot++).floored(), dim_.footerScale);
     }
 }
 
