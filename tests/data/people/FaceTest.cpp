@@ -115,6 +115,13 @@ TEST_F(FaceTest, NamesWhatItCannotCompose) {
     EXPECT_THAT([&] { lib.getPieceMetadata(false, 5); }, failsWith("F1:1"));
 }
 
+TEST(FacePiece, RefusesKeyPointsThatCouldNotBeScaledBy) {
+    Image keys(300, 240);
+    for (int y = 0; y < 7; ++y) keys.fill(FacePiece::kMarkKey, Rect(75, y, 1, 1));
+    const Res res({{"assets/faces/SheetF0.png", keys.toPng()}, {"assets/faces/SheetF0p.png", keys.toPng()}});
+    EXPECT_THAT([&] { FacePiece(res, FacePiece::Kind::EYES, false, 0, false); }, failsWith("without distance: F0:0"));
+}
+
 TEST_F(FaceTest, AConfusingFaceIsFoundHoweverRare) {
     for (int seed = 0; seed < 20; ++seed) {
         EXPECT_TRUE(lib.getMetadata(FaceCycler(seed).getNextConfusingFaceSpec(true, lib)).isOkForConfusingGender());

@@ -340,6 +340,18 @@ TEST(BoothEngine, AnEventfulExitHoldsOffSnapshots) {
     }
 }
 
+TEST(BoothEngine, ALaterExitDoesNotBringSnapshotsBackAfterABomb) {
+    SmallBooth t({.travelers = kHonest + "\t= contrabandTypes bomb\nB\n\t+ Passport\n\t= leaveDir right-stroll\n",
+                  .cells = {{"TRAVELERS", "A\nB"}}});
+    for (const char* dir : {"right-bomb", "right-stroll"}) {
+        t.booth.admit();
+        t.booth.stampAndReturn("Passport", APPROVED);
+        EXPECT_EQ(t.engine.getLeaveDir(), dir);
+    }
+    for (int i = 0; i < 3; ++i) t.engine.handleEvent(EngineEvent::EMPTY_START);
+    EXPECT_FALSE(t.engine.canStash());
+}
+
 TEST(BoothEngine, AResumedDayHasTheSameDeskAndTakings) {
     SmallBooth t(
         {.cells = {{"PAPERS", "Cash\nCash\nTokenOwl\nPhoto"}, {"FEATURES", "FILER"}, {"CONFISCATE", "Hollmark"}}});
