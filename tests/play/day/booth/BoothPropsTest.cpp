@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "data/Res.h"
 #include "data/paper/PaperDef.h"
 #include "play/day/booth/carousel/Pincher.h"
+#include "play/stash/Stash.h"
 #include "support/app/PrintGeometry.h"
 #include "support/test/BoothStage.h"
 
@@ -70,6 +72,28 @@ TEST_P(BoothProps, TheWallIsAsItWasLeftTheDayBefore) {
     EXPECT_GT(desk.getChildIndex(stage.item("SonDrawing")), desk.getChildIndex(stage.item("PlaqueOne")));
 }
 
+TEST_P(BoothProps, AResumedDayHasItsKeepsakesOnTheWallAndToHand) {
+    stage.call();
+    handOver("SonDrawing");
+    stage.hangOnWall("SonDrawing");
+    handOver("PlaqueOne");
+    stage.booth().debugStampAll(StampApprovalKind::APPROVED);
+    stage.booth().debugGive("Passport");
+    stage.waitUntilEmpty();
+    const Point drawingPos = stage.item("SonDrawing").pos;
+    const StashedDay stashedDay = stage.day().makeStash();
+    const StashedBooth stash = stage.booth().makeStash();
+
+    stage.buildBooth(2);
+    ASSERT_TRUE(stage.day().restoreFromStash(stashedDay));
+    ASSERT_TRUE(stage.booth().restoreFromStash(stash));
+    stage.wait(2);
+    EXPECT_TRUE(stage.item("SonDrawing").isOnWall());
+    EXPECT_EQ(stage.item("SonDrawing").pos, drawingPos);
+    EXPECT_FALSE(stage.item("PlaqueOne").isOnWall());
+    stage.hangOnWall("PlaqueOne");
+}
+
 TEST_P(BoothProps, ADustedPassportPoisonsItsBearer) {
     openPoison();
     if (stage.isPhone()) {
@@ -87,6 +111,26 @@ TEST_P(BoothProps, ADustedPassportPoisonsItsBearer) {
     stage.booth().debugGiveAll();
     stage.waitUntilEmpty();
     EXPECT_THAT(stage.departures, ElementsAre("right-poisoned"));
+}
+
+TEST(BoothStamps, AStampSqueezesASachetAboveThePassportButNotOneBeneathIt) {
+    for (const bool sachetOnTop : {true, false}) {
+        SCOPED_TRACE(sachetOnTop);
+        BoothStage stage({.day = 2});
+        stage.call();
+        stage.engine().debugAddPaper("Poison");
+        stage.wait(2);
+        stage.open("Poison");
+        stage.turnToPage("Poison", static_cast<int>(stage.paper("Poison").def.pages.size()) - 1);
+        const Rect bulb = stage.linkRect("Poison", "#poison-apply");
+        stage.open("Passport", {60, 4});
+        stage.item(sachetOnTop ? "Poison" : "Passport").moveDepthToTop();
+
+        const ImagePtr ink = stage.env().res.getImage("assets/InkApproved.png");
+        stage.booth().onApplyStampInk(StampApprovalKind::APPROVED, ink, bulb.center());
+        EXPECT_TRUE(stage.engine().getPaperApproval("Passport").isApproved()) << "Ink passes through the sachet";
+        EXPECT_EQ(stage.engine().getPaperPoisoned("Passport"), sachetOnTop);
+    }
 }
 
 TEST_P(BoothProps, TouchingThePowderKillsAfterSixSeconds) {

@@ -155,6 +155,21 @@ TEST(Booth, NothingGoesBackThroughAShutterOrACurtain) {
     EXPECT_EQ(passport.giveable(), Giveable::NO);
 }
 
+TEST(Booth, PapersGoThroughTheSlotOneAtATime) {
+    BoothStage stage({.day = 4, .travelers = {"OUTSIDER"}});
+    stage.call();
+    stage.booth().debugStampAll(APPROVED);
+    stage.open("Passport");
+    DeskItem& warrant = stage.item("RoadWarrant");
+    const Point grip = warrant.worldRect().center();
+    stage.perform(gesture::Drag{0, grip, stage.inWorld(stage.layout().give).center()});
+    ASSERT_TRUE(warrant.isGiving());
+    EXPECT_EQ(stage.item("Passport").giveable(), Giveable::YES_WAITING);
+
+    stage.settle();
+    EXPECT_EQ(stage.item("Passport").giveable(), Giveable::YES_NOW);
+}
+
 TEST(Booth, KeysTurnPagesAndOnceBoughtOpenTheTools) {
     BoothStage stage({.day = 2});
     stage.press(Key::SPACE);

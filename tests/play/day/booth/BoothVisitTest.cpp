@@ -9,6 +9,7 @@
 #include "play/day/booth/fixtures/ConsoleEnt.h"
 #include "play/day/booth/fixtures/Curtain.h"
 #include "play/day/booth/fixtures/DropButton.h"
+#include "play/day/booth/fixtures/DropRemote.h"
 #include "play/day/booth/fixtures/Shutter.h"
 #include "play/day/booth/inspect/InspectUi.h"
 #include "support/app/AllocationCounter.h"
@@ -120,7 +121,11 @@ TEST_P(BoothVisit, FingerprintsAreTakenAndBearHimOut) {
     BoothStage& stage = open(8, {"RESPELLED"});
     stage.call();
     stage.interrogate();
+    stage.wait(1);
     shot("fingerprint-offered");
+    if (stage.isPhone()) {
+        EXPECT_TRUE(stage.booth().dropRemote()->open()) << "The offer shows itself";
+    }
     stage.pressAction("drop-fingerprint");
     stage.wait(6);
     stage.giveBack("FingerprintsBlank");
@@ -202,6 +207,20 @@ TEST_P(BoothVisit, AConfiscatedPassportEndsInAnEnvelope) {
     EXPECT_EQ(stage.day().confiscatedPapers.size(), 1u);
     EXPECT_TRUE(stage.item("FilerEnvelope").isInFiler());
     EXPECT_FALSE(stage.has("Passport"));
+}
+
+// He does not leave until the passport has reached its slot, and the slots shift as it passes the other envelopes.
+TEST_P(BoothVisit, PassportsLeftLyingFindTheirWayIntoTheDrawer) {
+    BoothStage& stage = open(24, {"CITIZEN"});
+    for (int visit = 0; visit < 4; ++visit) {
+        stage.call();
+        if (visit > 0) stage.open("Passport", {60.0 * visit, 50.0 * (visit - 1)});
+        stage.engine().applyOps({Op::make(Op::EnableButton{"Leave Right"})});
+        stage.waitForState("empty", 20);
+        stage.wait(8);
+        EXPECT_EQ(stage.booth().filer()->getCount(), visit + 1);
+        stage.booth().filer()->closeIfOpen();
+    }
 }
 
 TEST_P(BoothVisit, AStillBoothAllocatesNothing) {
