@@ -33,7 +33,7 @@ bool DeskItem::startCustomDrag(Point mouseInWorld) {
     }
     dragStartOffset_ = point - pos;
     dragStartStagePos_ = dragCurStagePos_ = mouseInWorld;
-    touchDrag_.start(point, pos);
+    touchDrag_.start(point);
 
     if (isLastInParent()) playSound(Sound::ToTop);
     moveDepthToTop();

@@ -10,19 +10,17 @@ constexpr double kVelSmoothing = 0.5;
 
 }  // namespace
 
-void TouchDrag::start(Point touch, Point pos) {
-    touch_ = startTouch_ = touch;
-    startPos_ = pos;
+void TouchDrag::start(Point touch) {
+    touch_ = touch;
     clearVel();
     clock_.start();
     touching_ = true;
 }
 
-Point TouchDrag::update(Point touch) {
+void TouchDrag::update(Point touch) {
     clock_.update();
     vel_.lerpTo((touch - touch_) * kFramesPerSecond, kVelSmoothing);
     touch_ = touch;
-    return (touch - startTouch_ + startPos_).floored();
 }
 
 Point TouchDrag::applyDecay(Point pos) {

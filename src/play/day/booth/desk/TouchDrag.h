@@ -5,15 +5,16 @@
 
 namespace kestrova {
 
-/// Follows a dragging pointer, and lets what it carried glide on after the release, alike at any frame rate.
+/// Measures the speed of a dragging pointer, and lets what it carried glide on after the release, alike at any frame
+/// rate.
 class TouchDrag {
 public:
     /// The speed is multiplied by `decay` in each sixtieth of a second of the glide.
     explicit TouchDrag(double decay = 0.75) : decay_(decay) {}
 
-    void start(Point touch, Point pos);
-    /// Once per frame of the drag. Gives the position that keeps the offset to the pointer.
-    Point update(Point touch);
+    void start(Point touch);
+    /// Once per frame of the drag.
+    void update(Point touch);
     /// The speed stays, for the glide.
     void stop() { touching_ = false; }
 
@@ -30,8 +31,6 @@ private:
     Point vel_;
     bool touching_ = false;
     Point touch_;
-    Point startTouch_;
-    Point startPos_;
     Clock clock_;
 };
 
