@@ -1,6 +1,7 @@
 #include "test/Soak.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 
 #include "app/StringUtil.h"
@@ -20,6 +21,12 @@ public:
     double memUsage() const override { return residentMemory(); }
     void setFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
     bool getFullscreen() const override { return fullscreen_; }
+
+    /// Not the machine's locale, so that a run is the same everywhere unless it is asked to differ.
+    std::string defaultLanguageISO639_1() const override {
+        const char* code = std::getenv("KESTROVA_LANGUAGE");
+        return code ? code : "en";
+    }
 
 private:
     std::ostream& err_;

@@ -5,12 +5,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+
 #include "ScreenFixture.h"
+#include "app/Xml.h"
 #include "data/Db.h"
+#include "play/StoryState.h"
 #include "play/day/Day.h"
+#include "play/night/ent/BudgetEnt.h"
 #include "play/screen/CreditScreen.h"
 #include "play/screen/EndScreen.h"
 #include "play/screen/EndlessScreen.h"
+#include "play/screen/Intro.h"
 #include "play/screen/IntroScreen.h"
 #include "play/screen/LoadScreen.h"
 #include "play/screen/NewsScreen.h"
@@ -88,7 +95,9 @@ private:
             for (int j = 0; j < visuals.length(); ++j) {
                 const auto* text = dynamic_cast<const Text*>(visuals.get(j).get());
                 if (!text || !text->hasText() || text->clip) continue;
-                const Rect area = text->hitRect().translated(text->hostPos).expanded(0, -1);
+                Rect area = text->hitRect().translated(text->hostPos).expanded(0, -1);
+                // A sum of money has no tails, and on a full night report it stands right on the button.
+                if (text->text().starts_with('$')) area.h = text->hostPos.y + text->baselineY() - area.y;
                 texts.push_back({'"' + text->text() + '"', area});
             }
         }
@@ -194,6 +203,58 @@ TEST_P(Tidiness, IntroAndEndings) {
     readAllPages(stage, [&] { expectTidy("end", screen); });
     stage.wait(2.5);
     expectTidy("stats", screen);
+}
+
+TEST_P(Tidiness, EveryPageOfTheIntroAndTheEndings) {
+    const Db& db = boot.db();
+    std::vector<std::string> family;
+    for (const char* id : {"son", "wife", "niece", "uncle", "mil"})
+        family.push_back(db.lang.text(fmt::format("family_{}_message", id)));
+    FactSet facts;
+    facts.setValueText("End/FamilyEscapeIntro",
+                       db.lang.repl("family_escape_with_2").getListed({family[0], family[1]}) + " " +
+                           db.lang.repl("family_escape_without_3").getListed({family[2], family[3], family[4]}));
+    facts.setValueText("End/FamilyEscapeFinal", db.lang.repl("family_flee_final_5").getListed(family));
+    facts.setValueText("End/FamilyPassportsImage", "Passport3.png");
+
+    std::vector<const Xml*> pages = db.endLib.getIntroPages();
+    for (const std::string& id : db.endLib.getEndIds())
+        std::ranges::copy(db.endLib.getEndPages(id), std::back_inserter(pages));
+
+    for (int number = 0; const Xml* written : pages) {
+        Xml page = *written;
+        page.remove("when");
+        const auto intro = open<GameScreen>().add<Intro>(facts, std::vector<const Xml*>{&page}, true);
+        stage.frame();
+        intro->endFlipNow();
+        expectTidy(fmt::format("page{:03}", ++number), intro.get());
+        intro->removeFromParent();
+    }
+}
+
+TEST_P(Tidiness, EveryNightWithItsVisitorsAndASickChild) {
+    const std::map<int, std::vector<std::string>> visitors = {
+        {8, {"STARCH"}},      {10, {"TIN_SEIZED"}}, {11, {"BERTH"}}, {15, {"INVOICE"}}, {19, {"SOUP", "DRAWING_KEPT"}},
+        {20, {"RENN_MONEY"}}, {21, {"NIECE"}},      {24, {"TEO"}},   {25, {"TWINS"}},   {28, {"OPEN_AIR"}}};
+    for (int dayId = 1; boot.db().dayLib.hasDay(dayId); ++dayId) {
+        StoryState story(StoryState::Normal{}, boot.alltimeStats, std::get<0>(GetParam()).kind);
+        story.facts.setValueText("Night/son", "hungry=0 cold=0 sick=1 justDied=false alive=true");
+        story.facts.setValueInt("Game/Pupils", 4);
+
+        Summary day = Day(boot.dayRun(), dayId).getSummary();
+        day.numProcessedTravelersPaid = 12;
+        day.numPenalties = 1;
+        day.penaltyCost = 5;
+        day.numEscapePassports = 2;
+        if (day.attack != Attack::NONE) day.attackResult.kind = AttackResult::Kind::SOLVED;
+        if (visitors.contains(dayId)) std::ranges::copy(visitors.at(dayId), std::back_inserter(day.nightEventIds));
+
+        const auto report = open<GameScreen>().add<BudgetEnt>(boot.alltimeStats, story, day, [](Family&) {});
+        report->skipRevealAnimation();
+        stage.wait(3);
+        expectTidy(fmt::format("night{:02}", dayId), report.get());
+        report->removeFromParent();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -157,7 +157,7 @@ Canvas drawPinBox() {
 
 const Exhibit kExhibit([](Gallery& gallery) {
     gallery.add("FingerprintButton", [] { return drawDropButton(95, tr("TAKE PRINTS", "ABDRÜCKE"), kSteel); });
-    gallery.add("SearchButton", [] { return drawDropButton(71, tr("SEARCH", "PRÜFEN"), kRiver); });
+    gallery.add("SearchButton", [] { return drawDropButton(71, tr("SEARCH", "FILZEN"), kRiver); });
     gallery.add("DetainButton", [] { return drawDropButton(71, tr("DETAIN", "ARREST"), kStampRed); });
     gallery.add("ReasonButton", [] { return drawDropButton(60, tr("CAUSE", "GRUND"), kNight); });
     gallery.add("DropRemote", drawDropRemote);

@@ -53,7 +53,7 @@ Canvas drawStamps() {
     return lesson(
         tr("THE STAMPS", "DIE STEMPEL"),
         {{{sketch::stampBar(), tr("Pull out the stamps. Green admits, red refuses.",
-                                  "Stempel hervorziehen. Grün lässt ein, Rot weist ab.")},
+                                  "Stempel hervorziehen. Grün lässt ein, Rot lehnt ab.")},
           {sketch::stampLands(), tr("Lay the passport under one and press it.", "Pass darunter legen und drücken.")},
           {sketch::handBack(),
            tr("Hand every paper back through the window.", "Alle Papiere durch das Fenster zurückgeben.")}}});
@@ -104,7 +104,7 @@ Canvas drawDetention() {
           {sketch::dropButton(),
            tr("If it is grave, the detain button is offered.", "Wiegt er schwer, erscheint die Taste zur Festnahme.")},
           {sketch::guards(), tr("The guards do the rest. You may always just refuse instead.",
-                                "Den Rest tun die Wachen. Abweisen genügt aber auch.")}}});
+                                "Den Rest tun die Wachen. Ablehnen genügt aber auch.")}}});
 }
 
 Canvas drawSeals() {
@@ -151,11 +151,11 @@ Canvas drawRifle() {
 Canvas drawReasons() {
     return lesson(tr("GIVING REASONS", "BEGRÜNDEN"),
                   {{{sketch::dateAgainstClock(), tr("Before you refuse, show the fault by inspection.",
-                                                    "Vor dem Abweisen den Fehler durch Prüfen zeigen.")},
+                                                    "Vor dem Ablehnen den Fehler durch Prüfen zeigen.")},
                     {sketch::question(), tr("Question the traveller. That frees the reason stamp.",
                                             "Nachfragen. Das gibt den dritten Stempel frei.")},
                     {sketch::reasonStamp(), tr("Stamp the passport with both: refusal and reason.",
-                                               "Beides in den Pass: Abweisung und Grund.")}}});
+                                               "Beides in den Pass: Ablehnung und Grund.")}}});
 }
 
 Canvas drawDrawer() {

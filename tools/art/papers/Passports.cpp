@@ -204,7 +204,7 @@ Canvas drawOpen(const Design& design) {
                 form.value(kWidth / 2, top + 9);
                 break;
             case Row::Name: form.value(7, top + 9); break;
-            case Row::Number: form.beside(tr("NUMBER", "NUMMER"), 7, 38, top + 9); break;
+            case Row::Number: form.beside(tr("NUMBER", "NR."), 7, 38, top + 9); break;
             case Row::Details: layOutDetails(form, design.photograph, top); break;
         }
         top += row == Row::Details ? kDetailsHeight : kLineHeight;

@@ -55,7 +55,7 @@ Canvas drawNyctarGrid() {
     sheet.fill(curve(readings, 2), kPencil).fill(curve({{96, 37}, {102, 28}, {107, 17}}).striped(0, 1, 4, 2), kPencil);
     for (Pt reading : readings) sheet.fill(disc(reading, 1.6), kUmber);
     sheet.fill(ring({106, 20}, 6), kStampRed.mid).fill(owlMoth(27, 31), kPencil);
-    sheet.text(Type::RegularBold, tr("CREEP, LEFT BANK", "KRIECHEN, LINKS"), 9, 6, kUmber);
+    sheet.text(Type::RegularBold, tr("CREEP, LEFT BANK", "VERSATZ, LINKS"), 9, 6, kUmber);
     sheet.text(Type::Small, tr("printed", "gedruckt"), 120, 70, kPenBlue, Align::Right);
     sheet.text(Type::Small, tr("read", "abgelesen"), 68, 53, kUmber, Align::Right);
     return sheet.text(Type::Small, tr("thaw?", "Tauwetter?"), 97, 20, kStampRed.mid, Align::Right);
