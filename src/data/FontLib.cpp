@@ -4,8 +4,8 @@
 #include "app/Xml.h"
 #include "app/vis/Font.h"
 #include "data/Res.h"
-#include "data/loc/Lang.h"
 #include "data/formats/XmlRoot.h"
+#include "data/loc/Lang.h"
 
 namespace kestrova {
 
@@ -18,8 +18,8 @@ FontLib::FontLib(const Res& res, const Lang& lang) {
     const Xml root = readXmlRoot(res, "assets/data/Fonts.xml");
     for (const Xml* element : root.elementsNamed("font")) {
         FontDef def{element->att("id"), element->att("file"), element->attInt("lineheight", 0), nullptr};
-        def.font =
-            std::make_shared<Font>(def.name, res.getText(folder + def.name + ".fnt"), loadPage, def.lineHeight, *hyphen);
+        def.font = std::make_shared<Font>(def.name, res.getText(folder + def.name + ".fnt"), loadPage, def.lineHeight,
+                                          *hyphen);
         fontDefs_[element->att("id")] = std::move(def);
     }
 }

@@ -47,7 +47,8 @@ std::shared_ptr<Image> narrowSpread(const Image& spread) {
     const auto columns = [&](int x, int width) { return spread.copy(Rect(x, 0, width, kPageHeight)); };
     const auto spine = spread.copy(Rect(spread.width() / 2, 0, 1, spread.height()));
     spine->replace(0xFFE4E6BD, 0xFF94967B);
-    const std::shared_ptr<Image> strips[] = {columns(3, 7), columns(12, 100), spine, columns(133, 101), columns(236, 7)};
+    const std::shared_ptr<Image> strips[] = {columns(3, 7), columns(12, 100), spine, columns(133, 101),
+                                             columns(236, 7)};
 
     int width = 0;
     for (const auto& strip : strips) width += strip->width();

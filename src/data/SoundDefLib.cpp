@@ -31,7 +31,8 @@ SoundDefLib::SoundDefLib(const Res& res) : rand_(kVariantSeed) {
 
         Sound& sound = sounds_[id];
         sound.def = readSoundDef(*element);
-        sound.filenames = element->has("file") ? StringUtil::split(element->att("file"), " ") : std::vector{id + ".wav"};
+        sound.filenames =
+            element->has("file") ? StringUtil::split(element->att("file"), " ") : std::vector{id + ".wav"};
         const int count = static_cast<int>(sound.filenames.size());
         if (count >= 3) sound.order = ShuffledSequence::makeBasic(count, rand_.nextInt());
     }

@@ -41,9 +41,10 @@ TEST(Soak, PassesAndLogsWithoutTouchingThePlayersSaves) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.out,
                 MatchesRegex("passed 21 debt \\(ending #1\\)\n[0-9]+ updates in [0-9.]+ s\n1 passed, 0 failed\n"));
-    EXPECT_THAT(*lab.read("auto.log"), MatchesRegex("\n-{53}\n[-0-9]{10} [:0-9]{8} 1.4.0.96 TABLET #20[0-9]{6}\n"
-                                                    "\\[ 1/1\\]  21 {29}debt \\(ending #1\\) -> [:0-9]{5}s [ 0-9]{3,}MB OK\n"
-                                                    "Finished in [:0-9]{5}"));
+    EXPECT_THAT(*lab.read("auto.log"),
+                MatchesRegex("\n-{53}\n[-0-9]{10} [:0-9]{8} 1.4.0.96 TABLET #20[0-9]{6}\n"
+                             "\\[ 1/1\\]  21 {29}debt \\(ending #1\\) -> [:0-9]{5}s [ 0-9]{3,}MB OK\n"
+                             "Finished in [:0-9]{5}"));
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(lab.saveDir())) names.push_back(file.path().filename());
     EXPECT_THAT(names, UnorderedElementsAre("platover.sav", "headers.sav", "auto.log"));
@@ -68,7 +69,8 @@ TEST(Soak, ARouteThatIsStuckOrThrowsIsNamedAndTheNextStillRuns) {
     const Outcome outcome = soak(lab);
 
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.out, ContainsRegex("FAILED 41 idle[^\n]*stuck on day 1, traveller #1 [A-Z][^\n]*FinishEmptyBooth"));
+    EXPECT_THAT(outcome.out,
+                ContainsRegex("FAILED 41 idle[^\n]*stuck on day 1, traveller #1 [A-Z][^\n]*FinishEmptyBooth"));
     EXPECT_THAT(outcome.out, ContainsRegex("FAILED 42 [^\n]*No button to click: nowhere"));
     EXPECT_THAT(outcome.out, EndsWith("1 passed, 2 failed\n"));
     EXPECT_TRUE(lab.read("stuck-41.png"));

@@ -82,7 +82,8 @@ std::vector<File> unpack(std::string archive, std::string_view key) {
     } catch (const Failure& failure) {
         // The reason may quote deciphered garbage.
         std::string reason = failure.what();
-        std::ranges::replace_if(reason, [](char c) { return c < ' ' || c > '~'; }, '?');
+        std::ranges::replace_if(
+            reason, [](char c) { return c < ' ' || c > '~'; }, '?');
         throw Failure("The asset archive assets/Art.dat is damaged or belongs to another build (" + reason + ")");
     }
 }

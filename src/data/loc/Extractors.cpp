@@ -126,10 +126,8 @@ bool ignoreGeneratorsAndPictures(std::string_view text) {
 }
 
 constexpr TabExtractor kTabExtractors[] = {
-    {"assets/data/Speeches.txt", "speech:", matchSpeech},
-    {"assets/data/Travelers.txt", "traveler:", matchTravelerLine},
-    {"assets/data/Travelers.txt", "note:", matchNote},
-    {"assets/data/News.txt", "news:", matchHeadline},
+    {"assets/data/Speeches.txt", "speech:", matchSpeech}, {"assets/data/Travelers.txt", "traveler:", matchTravelerLine},
+    {"assets/data/Travelers.txt", "note:", matchNote},    {"assets/data/News.txt", "news:", matchHeadline},
     {"assets/data/Nights.txt", "night:", matchNightLine},
 };
 

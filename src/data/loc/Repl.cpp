@@ -14,7 +14,8 @@ std::string Repl::get(const Value& replace0, const std::optional<Value>& replace
 
 std::string Repl::getListed(const std::vector<std::string>& values) const {
     std::string text(text_);
-    for (std::size_t i = 0; i < values.size(); ++i) text = StringUtil::replace(text, "$" + std::to_string(i), values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text = StringUtil::replace(text, "$" + std::to_string(i), values[i]);
     return text;
 }
 

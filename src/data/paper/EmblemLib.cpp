@@ -19,8 +19,9 @@ constexpr int kSheetRowGap = 1;
 constexpr Pixel kSheetTint = 0x80000000;
 
 EmblemSet readSet(const Res& res, const Xml& emblem, std::optional<std::string> nation, const std::string& file) {
-    EmblemSet set{emblem.att("id"),        std::move(nation),      res.getImage("assets/" + file),
-                  Point::parse(emblem.att("size")), emblem.attInt("count"), emblem.attInt("valid")};
+    EmblemSet set{
+        emblem.att("id"),       std::move(nation),     res.getImage("assets/" + file), Point::parse(emblem.att("size")),
+        emblem.attInt("count"), emblem.attInt("valid")};
     const bool cellFits = set.cellSize.x >= 1 && set.cellSize.y >= 1 && set.cellSize.x <= set.gridImage->width();
     if (!cellFits || set.validCount < 1) throw Failure("Emblem has no valid cell: " + set.id);
     return set;

@@ -32,7 +32,8 @@ FilerType filerTypeOf(const Xml& paper) {
 const SoundsDef& soundsOf(const Xml& paper, const SoundsDefs& soundsDefs) {
     const std::string id = paper.att("sounds", "paper");
     const auto found = soundsDefs.find(id);
-    if (found == soundsDefs.end()) throw Failure(fmt::format("Sound set not found: {} (paper {})", id, paper.att("id")));
+    if (found == soundsDefs.end())
+        throw Failure(fmt::format("Sound set not found: {} (paper {})", id, paper.att("id")));
     return found->second;
 }
 

@@ -5,8 +5,8 @@
 #include "app/Trace.h"
 #include "app/Xml.h"
 #include "data/facts/FactLib.h"
-#include "data/paper/PaperXml.h"
 #include "data/formats/XmlRoot.h"
+#include "data/paper/PaperXml.h"
 
 namespace kestrova {
 namespace {
@@ -48,7 +48,8 @@ const PaperDef* PaperDefLib::find(std::string_view id, std::string_view nation) 
     for (auto def = defs_.rbegin(); def != defs_.rend(); ++def) {
         if (def->id == id && (nation.empty() || def->nation.empty() || def->nation == nation)) return &*def;
     }
-    if (!isPaperless(id)) Trace::info("PaperDefLib", "Failed to find paper: {} ({})", id, nation.empty() ? "null" : nation);
+    if (!isPaperless(id))
+        Trace::info("PaperDefLib", "Failed to find paper: {} ({})", id, nation.empty() ? "null" : nation);
     return nullptr;
 }
 

@@ -11,8 +11,8 @@
 #include "app/Xml.h"
 #include "app/vis/Image.h"
 #include "data/Res.h"
-#include "data/people/Face.h"
 #include "data/formats/XmlRoot.h"
+#include "data/people/Face.h"
 
 namespace kestrova {
 namespace {

@@ -11,7 +11,9 @@ namespace kestrova {
 FaceSpec FaceSpec::fromString(Rand& rand, std::string_view text) {
     const std::vector<std::string> fields = StringUtil::split(text, "-");
     const auto isOpen = [&](std::size_t i) { return i >= fields.size() || fields[i] == "*"; };
-    const auto number = [&](std::size_t i, int count) { return isOpen(i) ? rand.below(count) : Num::parseInt(fields[i]); };
+    const auto number = [&](std::size_t i, int count) {
+        return isOpen(i) ? rand.below(count) : Num::parseInt(fields[i]);
+    };
 
     FaceSpec spec;
     spec.male = isOpen(0) ? rand.random() > 0.5 : fields[0] == "M";

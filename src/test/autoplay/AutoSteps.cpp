@@ -12,9 +12,63 @@ namespace {
 
 constexpr auto kBasicNames = std::to_array<std::string_view>({"Input", "WaitFrames", "WaitSeconds", "ClickButton"});
 
-constexpr auto kPlayerNames = std::to_array<std::string_view>({"Basic", "WaitForScreen", "DragLoadScreenNewButtonOnscreen", "ClickThroughIntro", "RestoreFromStash", "RestoreFromStash_WaitForResume", "FastForwardTo", "ProcessNews", "SkipToDay", "SkipToTraveler", "RunAllEnds", "SkipToEnd", "ProcessDay", "ProcessDay_Tutor", "ProcessDay_ExploreInitialPapers", "ProcessDay_CallNextTraveler", "ProcessDay_WaitForTraveler", "ProcessDay_ProcessTraveler", "ProcessDay_After", "ProcessEndlessResult", "ProcessNight", "ProcessNight_After", "ClickThroughEnd", "ClickThroughCredits", "ClickThroughEndlessResult", "AddAuditScreenshot"});
+constexpr auto kPlayerNames = std::to_array<std::string_view>({"Basic",
+                                                               "WaitForScreen",
+                                                               "DragLoadScreenNewButtonOnscreen",
+                                                               "ClickThroughIntro",
+                                                               "RestoreFromStash",
+                                                               "RestoreFromStash_WaitForResume",
+                                                               "FastForwardTo",
+                                                               "ProcessNews",
+                                                               "SkipToDay",
+                                                               "SkipToTraveler",
+                                                               "RunAllEnds",
+                                                               "SkipToEnd",
+                                                               "ProcessDay",
+                                                               "ProcessDay_Tutor",
+                                                               "ProcessDay_ExploreInitialPapers",
+                                                               "ProcessDay_CallNextTraveler",
+                                                               "ProcessDay_WaitForTraveler",
+                                                               "ProcessDay_ProcessTraveler",
+                                                               "ProcessDay_After",
+                                                               "ProcessEndlessResult",
+                                                               "ProcessNight",
+                                                               "ProcessNight_After",
+                                                               "ClickThroughEnd",
+                                                               "ClickThroughCredits",
+                                                               "ClickThroughEndlessResult",
+                                                               "AddAuditScreenshot"});
 
-constexpr auto kTravelerNames = std::to_array<std::string_view>({"Basic", "Cleanup", "WaitForBoothWorking", "ApplyActionOrInterrogation", "ApplyNextManualStep", "Interrogate", "Interrogate_InspectErrors", "Correlate", "Correlate_InspectFacts", "InterrogateOrCorrelate", "StampAllPossible", "StampSequence", "StampSequence_ToggleStampBar", "StampSequence_MoveDeskItemUnderStamp", "StampSequence_ClickStamp", "ClickEngineAction", "UnfloatAllPossible", "CarouselSetFocus", "GiveAllPossible", "Give", "ApplyPoison", "WaitForDeskItemToAppear", "DetainIfPossible", "ExploreAllPapers", "ConfiscatePassport", "ConfiscatePassport_ToggleFiler", "ConfiscatePassport_PutInFiler", "BusyWithBorder", "SnipeEnemies", "FinishEmptyBooth"});
+constexpr auto kTravelerNames = std::to_array<std::string_view>({"Basic",
+                                                                 "Cleanup",
+                                                                 "WaitForBoothWorking",
+                                                                 "ApplyActionOrInterrogation",
+                                                                 "ApplyNextManualStep",
+                                                                 "Interrogate",
+                                                                 "Interrogate_InspectErrors",
+                                                                 "Correlate",
+                                                                 "Correlate_InspectFacts",
+                                                                 "InterrogateOrCorrelate",
+                                                                 "StampAllPossible",
+                                                                 "StampSequence",
+                                                                 "StampSequence_ToggleStampBar",
+                                                                 "StampSequence_MoveDeskItemUnderStamp",
+                                                                 "StampSequence_ClickStamp",
+                                                                 "ClickEngineAction",
+                                                                 "UnfloatAllPossible",
+                                                                 "CarouselSetFocus",
+                                                                 "GiveAllPossible",
+                                                                 "Give",
+                                                                 "ApplyPoison",
+                                                                 "WaitForDeskItemToAppear",
+                                                                 "DetainIfPossible",
+                                                                 "ExploreAllPapers",
+                                                                 "ConfiscatePassport",
+                                                                 "ConfiscatePassport_ToggleFiler",
+                                                                 "ConfiscatePassport_PutInFiler",
+                                                                 "BusyWithBorder",
+                                                                 "SnipeEnemies",
+                                                                 "FinishEmptyBooth"});
 
 std::string text(StampApprovalKind kind) {
     return StampApproval(kind).toString();
@@ -52,7 +106,10 @@ std::string paramsText(const Step& step) {
         return {};
     } else if constexpr (std::is_same_v<Step, AutoStepBasic>) {
         return "(" + basic_step::toString(step) + ")";
-    } else if constexpr (requires { step.deskItemId; step.approvalKind; }) {
+    } else if constexpr (requires {
+                             step.deskItemId;
+                             step.approvalKind;
+                         }) {
         return "(" + step.deskItemId + "," + text(step.approvalKind) + ")";
     } else {
         const auto& [param] = step;

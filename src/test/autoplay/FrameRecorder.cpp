@@ -128,10 +128,10 @@ void FrameRecorder::close() {
 
 std::vector<std::string> FrameRecorder::makeEncoderArgs() const {
     const FormatInfo info = getFormatInfo(settings_.format);
-    auto args = words(
-        fmt::format("-y -f rawvideo -vcodec rawvideo -pixel_format bgra -colorspace bt709 -video_size {}x{} "
-                    "-framerate {} -loglevel warning -i -",
-                    settings_.width, settings_.height, settings_.fps));
+    auto args =
+        words(fmt::format("-y -f rawvideo -vcodec rawvideo -pixel_format bgra -colorspace bt709 -video_size {}x{} "
+                          "-framerate {} -loglevel warning -i -",
+                          settings_.width, settings_.height, settings_.fps));
     args.insert(args.begin(), settings_.encoderPath.string());
     args.insert(args.end(), info.command.begin(), info.command.end());
     // Absolute, so that the encoder can take it neither for an option nor for an address.

@@ -31,14 +31,10 @@ TEST(AutoPlan, SelectsRoutesAndIsValidOnlyWithSome) {
         std::string selected;
         bool valid;
     } cases[] = {
-        {"routes\n\t3\n\t5-7", "3567", true},
-        {"routes\n\t2\n\tall", "012345678", true},
-        {"routes\n\t7-2147483647", "78", true},
-        {"routes\n\tnonsense", "0", true},
-        {"routes\n\t7-5", "", false},
-        {"routes all", "", false},
-        {"off\nroutes\n\t1", "1", false},
-        {"routes\n\t1\nroutes\n\t2", "1", true},
+        {"routes\n\t3\n\t5-7", "3567", true},   {"routes\n\t2\n\tall", "012345678", true},
+        {"routes\n\t7-2147483647", "78", true}, {"routes\n\tnonsense", "0", true},
+        {"routes\n\t7-5", "", false},           {"routes all", "", false},
+        {"off\nroutes\n\t1", "1", false},       {"routes\n\t1\nroutes\n\t2", "1", true},
     };
     for (const auto& [text, selected, valid] : cases) {
         const AutoPlan read = plan(text);
@@ -93,12 +89,11 @@ TEST(AutoRoute, DescribesItself) {
 }
 
 TEST(AutoRoute, SearchesItsOwnNodeThenTheSharedOnesThenTheDefault) {
-    const auto all = routes(
-        "@\n\tstory 1 own\n\tstory 2 greedy\n\tstory 3 plain\n"
-        "default\n\tA default\n\tB default\n\tC default\n"
-        "own shared\n\tA own\n"
-        "shared\n\tA shared\n\tB shared\n"
-        "greedy\n\t* any\n\tA greedy\n");
+    const auto all = routes("@\n\tstory 1 own\n\tstory 2 greedy\n\tstory 3 plain\n"
+                            "default\n\tA default\n\tB default\n\tC default\n"
+                            "own shared\n\tA own\n"
+                            "shared\n\tA shared\n\tB shared\n"
+                            "greedy\n\t* any\n\tA greedy\n");
     const auto answers = [](const AutoRoute& route) {
         std::vector<std::string> found;
         for (const char* id : {"A", "B", "C", "D"}) {

@@ -39,7 +39,8 @@ void drawGrille(Canvas& console, Box box) {
 
 /// What the button for questioning outlines. `x` is its middle, and it stands on `footY`.
 void drawMicrophone(Canvas& console, int x, int top, int footY) {
-    console.solid(rect(x - 1, top + 12, 2, footY - top - 12), kSteel).vline(x - 1, top + 12, footY - top - 12, kSteel.pale);
+    console.solid(rect(x - 1, top + 12, 2, footY - top - 12), kSteel)
+        .vline(x - 1, top + 12, footY - top - 12, kSteel.pale);
     console.solid(roundRect(x - 6, footY - 3, 12, 3, 1), kSteel);
     const Shape head = roundRect(x - 5, top, 10, 14, 4);
     console.fill(head.outline(), kSteel.deep).rounded(head, kSnow, 3);

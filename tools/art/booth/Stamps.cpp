@@ -27,7 +27,8 @@ std::string_view deniedWord() {
 /// From a ferrule at `y` to the bottom of the handle.
 void drawStem(Canvas& handle, int y) {
     const int middle = handle.width() / 2;
-    handle.solid(rect(middle - 4, y + 2, 8, handle.height()), kSteel).vline(middle - 3, y, handle.height(), kSteel.pale);
+    handle.solid(rect(middle - 4, y + 2, 8, handle.height()), kSteel)
+        .vline(middle - 3, y, handle.height(), kSteel.pale);
     handle.bevel(rect(middle - 7, y, 14, 3), kAmber.light, kAmber.mid, kAmber.dark);
 }
 

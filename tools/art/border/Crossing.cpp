@@ -31,7 +31,9 @@ void drawSnow(Canvas& scene) {
 void drawRoad(Canvas& scene) {
     const Shape circle = roundRect(462, 48, 140, 35, 16) - roundRect(502, 62, 100, 6, 3);
     const Shape road = (rect(-4, 48, 580, 13) | circle).frayed(1, 5);
-    scene.fill(road, mix(kConcrete.light, kSnow.dark, 0.5)).fill(road.blotched(0.25, 22, 2, 6), mix(kSnow.dark, kSnow.mid, 0.4)).fill(road.rim(0, -1), kSnow.deep);
+    scene.fill(road, mix(kConcrete.light, kSnow.dark, 0.5))
+        .fill(road.blotched(0.25, 22, 2, 6), mix(kSnow.dark, kSnow.mid, 0.4))
+        .fill(road.rim(0, -1), kSnow.deep);
     const Shape rut = line({0, 52}, {kSceneWidth, 52}) | curve({{496, 52}, {474, 60}, {474, 72}, {496, 74}, {570, 74}});
     scene.tint((rut | rut.moved(3, 5)).blotched(0.75, 14, 3, 2) & road, kConcrete.dark, 0.4);
     scene.fill(road.outline().rim(0, 1) & rect(0, 55, kSceneWidth, 40), kSnow.pale);
@@ -39,7 +41,8 @@ void drawRoad(Canvas& scene) {
 
 void drawFootways(Canvas& scene) {
     const Shape trodden = polyline({{-8, 66}, {106, 66}, {110, 77}, {12, 77}, {16, 88}, {122, 88}, {150, 96}}, 5) |
-                          line({0, 98}, {kSceneWidth, 97}, 5) | ellipse(340, 63, 62, 26) | line({138, 70}, {138, 102}, 9);
+                          line({0, 98}, {kSceneWidth, 97}, 5) | ellipse(340, 63, 62, 26) |
+                          line({138, 70}, {138, 102}, 9);
     scene.fill(trodden.frayed(1, 2), mix(kSnow.mid, kSnow.dark, 0.6)).tint(trodden.speckled(0.12, 4), kWood.mid, 0.3);
     scene.fill(rect(127, 100, 20, 1).repeated(2, 0, 2), kConcrete.dark);
 }
@@ -114,7 +117,8 @@ void drawBarge(Canvas& scene) {
     scene.fill((disc({449, 56}, 1.5) | disc({453, 53}, 2.5)).dithered(0.5), kSnow.pale);
     const Shape hull = polygon({{402, 74}, {412, 77}, {450, 77}, {456, 75}, {453, 87}, {410, 87}, {404, 81}});
     scene.fill(hull, kRiver.dark, kSoot).fill(hull.striped(0, 1, 3), kRiver.deep).fill(hull.rim(0, 3), kRust.dark);
-    scene.fill(hull.rim(0, -1).moved(0, -1) | ellipse(412, 74, 18, 4), kSnow.pale).fill(rect(416, 80, 2, 2).repeated(4, 9, 0), kAmber.dark);
+    scene.fill(hull.rim(0, -1).moved(0, -1) | ellipse(412, 74, 18, 4), kSnow.pale)
+        .fill(rect(416, 80, 2, 2).repeated(4, 9, 0), kAmber.dark);
     scene.fill(blob({{400, 88}, {410, 85}, {426, 87}, {446, 85}, {458, 88}, {430, 90}}), kSnow.light);
 }
 
@@ -123,7 +127,8 @@ void drawBrazier(Canvas& scene, bool overturned) {
     const int y = static_cast<int>(kBrazier.y);
     if (overturned) {
         scene.solid(rect(x - 28, y + 2, 8, 5), kRust);
-        scene.fill(ellipse(x - 20, y, 22, 8).speckled(0.25, 1), kSoot).fill(ellipse(x - 20, y, 18, 8).speckled(0.1, 2), kAmber.light);
+        scene.fill(ellipse(x - 20, y, 22, 8).speckled(0.25, 1), kSoot)
+            .fill(ellipse(x - 20, y, 18, 8).speckled(0.1, 2), kAmber.light);
         return;
     }
     scene.tint(ellipse(x - 12, y - 4, 25, 10).dithered(0.6), kAmber.light, 0.4);
@@ -154,7 +159,8 @@ Canvas drawOuterBooth(bool lit) {
     booth.fill(rect(6, 30, 1, 4).repeated(7, 7, 0), kConcrete.dark).tint(walls.rim(0, -3), kSoot, 0.5);
     booth.fill(rect(16, 21, 22, 7), lit ? kAmber.pale : kAmber.light, kWood.deep).vline(23, 21, 7, kWood.deep);
     booth.fill(disc({31, 24}, 1.5) | rect(28, 26, 7, 2), kWood.dark).hline(14, 29, 26, kSnow.light);
-    booth.fill(ring({44, 24}, 3.2, 2), kChalk).fill(ring({44, 24}, 3.2, 2) & (rect(40, 24, 9, 1) | rect(44, 20, 1, 9)), kSignal);
+    booth.fill(ring({44, 24}, 3.2, 2), kChalk)
+        .fill(ring({44, 24}, 3.2, 2) & (rect(40, 24, 9, 1) | rect(44, 20, 1, 9)), kSignal);
     booth.rect(5, 20, 7, 13, kWood.deep).dot(10, 27, kAmber.light);
 
     const Shape roof = polygon({{7, 9}, {46, 9}, {52, 17}, {1, 17}});
@@ -167,7 +173,8 @@ Canvas drawOuterBooth(bool lit) {
     booth.fill(ellipse(17, 2, 4, 10), metal.pale, metal.deep).fill(ellipse(18, 4, 2, 6), kSoot);
     if (!lit) return booth;
     booth.fill(booth.silhouette().outline(), kAmber.pale);
-    return booth.fill(arc({19, 6}, 7, 235, 305) | arc({19, 6}, 10, 240, 300) | arc({19, 6}, 13, 245, 295), kStampRed.mid);
+    return booth.fill(arc({19, 6}, 7, 235, 305) | arc({19, 6}, 10, 240, 300) | arc({19, 6}, 13, 245, 295),
+                      kStampRed.mid);
 }
 
 Canvas drawCrossing(Damage damage) {
@@ -209,7 +216,9 @@ Canvas drawHeader() {
     Canvas header(kSceneWidth, kHeight);
     header.bands(header.all(), {kNight.light, kSnow.deep, kSnow.dark, kSnow.dark});
     const Shape far(header.box(), [](int x, int y) { return y > 34 + 16 * smoothNoise(x, 0, 40, 1, 6); });
-    header.fill(far, kSnow.mid).fill(far.rim(0, -1), kSnow.light).fill(far & rect(0, 43, kSceneWidth, 5).fadedDown(0, 1), kSnow.dark);
+    header.fill(far, kSnow.mid)
+        .fill(far.rim(0, -1), kSnow.light)
+        .fill(far & rect(0, 43, kSceneWidth, 5).fadedDown(0, 1), kSnow.dark);
     const Shape sides = polygon({{0, 36}, {20, 48}, {0, 48}}) | polygon({{570, 34}, {542, 48}, {570, 48}});
     return header.fill(sides, kSnow.mid).fill(sides.blotched(0.5, 2, 4, 2), kRiver.deep);
 }

@@ -48,15 +48,16 @@ void drawCrest(Canvas& scene) {
     scene.fill(rect(1, kCrest - 2, 1, 1).repeated(190, 3, 0), kSteel.mid);
     for (int x = 14; x < kSceneWidth; x += kBay) scene.vline(x, 2, 3, kSteel.dark).dot(x, 1, kAmber.pale);
     for (int x : {kSpillwayX - 22, kSpillwayX + 22}) {
-        scene.bevel(rect(x - 3, 1, 9, 9), kConcrete.pale, kConcrete.light, kConcrete.dark).hline(x - 4, 0, 11, kSteel.dark);
+        scene.bevel(rect(x - 3, 1, 9, 9), kConcrete.pale, kConcrete.light, kConcrete.dark)
+            .hline(x - 4, 0, 11, kSteel.dark);
         scene.rect(x, 3, 2, 2, kAmber.light);
     }
 }
 
 /// The chute is frozen white. The gates at its foot are shut.
 void drawSpillway(Canvas& scene) {
-    const Shape chute = polygon({{kSpillwayX - 14, kCrest + 2}, {kSpillwayX + 18, kCrest + 2}, {kSpillwayX + 21, 23},
-                                 {kSpillwayX - 21, 23}});
+    const Shape chute = polygon(
+        {{kSpillwayX - 14, kCrest + 2}, {kSpillwayX + 18, kCrest + 2}, {kSpillwayX + 21, 23}, {kSpillwayX - 21, 23}});
     scene.fill(chute, kSnow.dark).fill(chute.blotched(0.55, 1.5, 14, 8), kSnow.light);
     scene.fill(chute.blotched(0.2, 1, 10, 2), kRiver.pale).fill(chute.rim(-2, 0), kConcrete.deep);
     scene.bevel(rect(kSpillwayX - 25, 22, 50, 16), kConcrete.pale, kConcrete.light, kConcrete.dark);
@@ -121,8 +122,10 @@ void drawRiver(Canvas& scene) {
 }
 
 void drawParapet(Canvas& scene) {
-    scene.rect(0, kParapet, kSceneWidth, 4, kConcrete.dark).fill(rect(3, kParapet, 1, 4).repeated(64, 9, 0), kConcrete.deep);
-    scene.hline(0, kParapet, kSceneWidth, kSnow.light).fill(rect(0, kParapet + 1, kSceneWidth, 1).blotched(0.4, 5, 1, 1), kSnow.mid);
+    scene.rect(0, kParapet, kSceneWidth, 4, kConcrete.dark)
+        .fill(rect(3, kParapet, 1, 4).repeated(64, 9, 0), kConcrete.deep);
+    scene.hline(0, kParapet, kSceneWidth, kSnow.light)
+        .fill(rect(0, kParapet + 1, kSceneWidth, 1).blotched(0.4, 5, 1, 1), kSnow.mid);
 }
 
 }  // namespace
@@ -143,10 +146,12 @@ void drawDam(Canvas& scene) {
 void drawBreach(Canvas& scene) {
     const Shape hole = blob({{160, 40}, {158, 28}, {168, 21}, {186, 20}, {200, 25}, {203, 40}}).frayed(3, 4);
     scene.tint(hole.grown(4).dithered(0.6), kSoot, 0.6).fill(hole, kSoot);
-    const Shape flood = blob({{166, 29}, {180, 25}, {194, 29}, {204, 38}, {232, 41}, {206, 47}, {158, 47}, {128, 41}, {156, 38}});
+    const Shape flood =
+        blob({{166, 29}, {180, 25}, {194, 29}, {204, 38}, {232, 41}, {206, 47}, {158, 47}, {128, 41}, {156, 38}});
     scene.fill(flood, kRiver.mid).fill(flood.blotched(0.4, 8, 1, 7), kRiver.light);
     for (int spread = -30; spread <= 30; spread += 6) {
-        const Shape jet = curve({{kSpillwayX + spread * 0.3, 27}, {kSpillwayX + spread * 0.6, 32}, {kSpillwayX + spread, 43}});
+        const Shape jet =
+            curve({{kSpillwayX + spread * 0.3, 27}, {kSpillwayX + spread * 0.6, 32}, {kSpillwayX + spread, 43}});
         scene.fill(jet.grown(1).blotched(0.5, 2, 4, spread), spread % 12 == 0 ? kSnow.pale : kRiver.pale);
     }
     const Shape foam = rect(kSpillwayX - 34, 41, 68, 5).blotched(0.6, 3, 2, 1) | flood.rim(0, 1);

@@ -15,7 +15,7 @@ Shape billows(double t, double size, int seed) {
     Dice dice(seed);
     Shape cloud;
     for (int i = 0; i < 9; ++i) {
- const double bearing = -80 + 20 * i;
+        const double bearing = -80 + 20 * i;
         const double reach = (9 + 14 * dice.unit()) * std::sqrt(t) * size;
         const Pt centre = polar({kBoomSize / 2, kBoomSize / 2 + kBoomGround - 5 - 7 * t}, reach, bearing);
         cloud |= disc(centre, (6 + 4 * dice.unit()) * size * (0.8 + 0.3 * t));

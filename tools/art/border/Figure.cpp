@@ -24,10 +24,12 @@ void drawCoat(Canvas& canvas, const Costume& costume, const Pose& pose) {
     const Pt hip = kOrigin + pose.hip;
     const int half = costume.girth;
     const double hem = std::min(hip.y + costume.skirt, kOrigin.y - 1);
-    const Shape coat = polygon({neck + Pt(-2, 0), neck + Pt(1, 0), neck + Pt(half, 2), hip + Pt(half, 0),
-                                Pt(hip.x + half, hem), Pt(hip.x - half - 1, hem), hip + Pt(-half, 0),
-                                neck + Pt(-half, 1)});
-    canvas.fill(coat, costume.coat).fill(coat.rim(-1, 0), costume.coatLit).fill(coat.rim(1, 0) | coat.rim(0, 1), costume.sleeve);
+    const Shape coat =
+        polygon({neck + Pt(-2, 0), neck + Pt(1, 0), neck + Pt(half, 2), hip + Pt(half, 0), Pt(hip.x + half, hem),
+                 Pt(hip.x - half - 1, hem), hip + Pt(-half, 0), neck + Pt(-half, 1)});
+    canvas.fill(coat, costume.coat)
+        .fill(coat.rim(-1, 0), costume.coatLit)
+        .fill(coat.rim(1, 0) | coat.rim(0, 1), costume.sleeve);
 }
 
 void drawHead(Canvas& canvas, const Costume& costume, const Pose& pose) {
@@ -44,26 +46,17 @@ void drawHeld(Canvas& canvas, const Pose& pose, Held held) {
     const int x = static_cast<int>(hand.x);
     const int y = static_cast<int>(hand.y);
     switch (held) {
-        case Held::Nothing:
-            break;
+        case Held::Nothing: break;
         case Held::Case:
             canvas.rect(x - 2, y + 1, 5, 4, kWood.light).hline(x - 2, y + 4, 5, kWood.dark).dot(x, y + 2, kWood.dark);
             break;
-        case Held::Lantern:
-            canvas.rect(x, y + 1, 2, 4, kSoot).rect(x, y + 2, 2, 2, kAmber.light);
-            break;
-        case Held::Roll:
-            canvas.line(hand + Pt(-4, 0), hand + Pt(4, -2), kPaper.pale);
-            break;
+        case Held::Lantern: canvas.rect(x, y + 1, 2, 4, kSoot).rect(x, y + 2, 2, 2, kAmber.light); break;
+        case Held::Roll: canvas.line(hand + Pt(-4, 0), hand + Pt(4, -2), kPaper.pale); break;
         case Held::SlungRifle:
             canvas.line(neck + Pt(-3, -5), neck + Pt(-3, 2), kSoot).line(neck + Pt(-3, 3), neck + Pt(-3, 6), kWood.mid);
             break;
-        case Held::AimedRifle:
-            canvas.hline(x - 3, y - 1, 4, kWood.light).hline(x + 1, y - 1, 7, kSoot);
-            break;
-        case Held::Grenade:
-            canvas.rect(x - 1, y - 2, 2, 3, kStampRed.mid).dot(x, y - 3, kAmber.pale);
-            break;
+        case Held::AimedRifle: canvas.hline(x - 3, y - 1, 4, kWood.light).hline(x + 1, y - 1, 7, kSoot); break;
+        case Held::Grenade: canvas.rect(x - 1, y - 2, 2, 3, kStampRed.mid).dot(x, y - 3, kAmber.pale); break;
         case Held::Charge:
             canvas.rect(x - 1, y - 4, 6, 5, kStampRed.mid).hline(x - 1, y - 2, 6, kSoot).dot(x + 2, y - 5, kSoot);
             break;

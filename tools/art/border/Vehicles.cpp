@@ -43,9 +43,13 @@ Canvas drawGritter(int phase) {
 Canvas drawGritterFront(int phase) {
     Canvas van(22, 26);
     van.fill(ellipse(4, 1, 14, 8), kWood.light).solid(roundRect(3, 7, 16, 14, 2), kRiver);
-    van.rect(5, 9, 12, 4, kSteel.pale).rect(12, 10, 2, 3, kUmber).rect(10, 4, 3, 2, phase == 0 ? kAmber.pale : kAmber.mid);
+    van.rect(5, 9, 12, 4, kSteel.pale)
+        .rect(12, 10, 2, 3, kUmber)
+        .rect(10, 4, 3, 2, phase == 0 ? kAmber.pale : kAmber.mid);
     van.rect(4, 15, 2, 2, kAmber.pale).rect(16, 15, 2, 2, kAmber.pale).rect(8, 15, 6, 3, kRiver.deep);
-    van.rect(3, 21, 3, 4, kSoot).rect(16, 21, 3, 4, kSoot).bevel(rect(1, 20, 20, 4), kRust.light, kRust.mid, kRust.dark);
+    van.rect(3, 21, 3, 4, kSoot)
+        .rect(16, 21, 3, 4, kSoot)
+        .bevel(rect(1, 20, 20, 4), kRust.light, kRust.mid, kRust.dark);
     return framed(van);
 }
 
@@ -53,10 +57,14 @@ Canvas drawSaloon(int phase, bool exhaust) {
     Canvas car(54, 19);
     const Shape body = polygon({{6, 8}, {14, 7}, {18, 2}, {32, 2}, {37, 7}, {50, 8}, {51, 14}, {5, 14}});
     car.fill(body, kNight.deep).fill(body.rim(0, -1), kNight.light).hline(6, 10, 45, kSteel.light);
-    car.fill(polygon({{19, 4}, {24, 4}, {24, 7}, {17, 7}}), kPaper.mid).fill(rect(18, 4, 6, 4).striped(1, 0, 2), kPaper.dark);
+    car.fill(polygon({{19, 4}, {24, 4}, {24, 7}, {17, 7}}), kPaper.mid)
+        .fill(rect(18, 4, 6, 4).striped(1, 0, 2), kPaper.dark);
     car.fill(polygon({{26, 4}, {31, 4}, {34, 7}, {26, 7}}), kSteel.light).rect(28, 5, 2, 3, kSoot);
     car.vline(46, 2, 6, kSteel.pale).rect(42, 2, 4, 2 + phase, kStampRed.mid);
-    car.rect(50, 9, 2, 2, kAmber.pale).dot(5, 9, kStampRed.light).hline(49, 14, 4, kSteel.pale).hline(4, 14, 3, kSteel.pale);
+    car.rect(50, 9, 2, 2, kAmber.pale)
+        .dot(5, 9, kStampRed.light)
+        .hline(49, 14, 4, kSteel.pale)
+        .hline(4, 14, 3, kSteel.pale);
     for (int x : {14, 42}) drawWheel(car, {x, 15}, 3.5, exhaust ? 0 : phase);
     if (exhaust) car.fill(disc({2, 13 - phase * 2}, 1.5 + phase).dithered(0.5), kSnow.pale);
     return framed(car);
@@ -87,8 +95,11 @@ Canvas drawBike(int phase) {
     Canvas bike(kFrameWidth, kFrameHeight);
     const int ground = kGroundRow;
     for (int x : {11, 25}) drawWheel(bike, {x, ground - 3}, 3.5, phase);
-    bike.line({11, ground - 3}, {17, ground - 5}, kSteel.dark, 2).line({25, ground - 3}, {22, ground - 11}, kSteel.dark);
-    bike.rect(16, ground - 6, 5, 3, kSteel.dark).rect(18, ground - 9, 5, 3, kRust.mid).rect(11, ground - 8, 7, 2, kSoot);
+    bike.line({11, ground - 3}, {17, ground - 5}, kSteel.dark, 2)
+        .line({25, ground - 3}, {22, ground - 11}, kSteel.dark);
+    bike.rect(16, ground - 6, 5, 3, kSteel.dark)
+        .rect(18, ground - 9, 5, 3, kRust.mid)
+        .rect(11, ground - 8, 7, 2, kSoot);
     return bike.hline(21, ground - 11, 2, kSoot).rect(24, ground - 10, 2, 2, kAmber.pale);
 }
 
@@ -115,18 +126,17 @@ Canvas drawBurningBike(int phase) {
 
 void addVehicles(Sequences& sequences) {
     const Canvas jump = Canvas(kFrameWidth, kFrameHeight).pasteCentred(drawRider(0).rotated(-15), 18, 16);
-    sequences.insert(sequences.end(),
-                     {{"CarADrive", {drawGritter(0), drawGritter(1)}},
-                      {"CarATurn", {drawGritterFront(0), drawGritterFront(1)}},
-                      {"BossCarDrive", {drawSaloon(0, false), drawSaloon(1, false)}},
-                      {"BossCar-Idle", {drawSaloon(0, true), drawSaloon(1, true)}},
-                      {"Truck-Idle", {drawLorry(0, false)}},
-                      {"TruckDrive", {drawLorry(0, false), drawLorry(1, false)}},
-                      {"Truck-Wreck", {drawLorry(0, true), drawLorry(1, true), drawLorry(2, true)}},
-                      {"Enemy-Bike", {drawSpraying(0), drawSpraying(1)}},
-                      {"Enemy-Jump", {jump}},
-                      {"Enemy-Parked", {drawBike(0)}},
-                      {"Enemy-Wreck", {drawBurningBike(0), drawBurningBike(1), drawBurningBike(2)}}});
+    sequences.insert(sequences.end(), {{"CarADrive", {drawGritter(0), drawGritter(1)}},
+                                       {"CarATurn", {drawGritterFront(0), drawGritterFront(1)}},
+                                       {"BossCarDrive", {drawSaloon(0, false), drawSaloon(1, false)}},
+                                       {"BossCar-Idle", {drawSaloon(0, true), drawSaloon(1, true)}},
+                                       {"Truck-Idle", {drawLorry(0, false)}},
+                                       {"TruckDrive", {drawLorry(0, false), drawLorry(1, false)}},
+                                       {"Truck-Wreck", {drawLorry(0, true), drawLorry(1, true), drawLorry(2, true)}},
+                                       {"Enemy-Bike", {drawSpraying(0), drawSpraying(1)}},
+                                       {"Enemy-Jump", {jump}},
+                                       {"Enemy-Parked", {drawBike(0)}},
+                                       {"Enemy-Wreck", {drawBurningBike(0), drawBurningBike(1), drawBurningBike(2)}}});
 }
 
 }  // namespace kestrova::art::border

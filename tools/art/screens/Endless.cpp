@@ -34,7 +34,8 @@ Canvas drawTitle() {
 Canvas drawFerry() {
     const Shape cabin = rect(7, 6, 13, 5) - rect(8, 8, 2, 2).repeated(3, 4, 0);
     Canvas icon(kIconWidth, kIconHeight);
-    icon.fill(polygon({{1, 12}, {25, 12}, {22, 16}, {4, 16}}) | cabin | rect(5, 5, 17, 1) | rect(14, 1, 3, 4), kIconGrey);
+    icon.fill(polygon({{1, 12}, {25, 12}, {22, 16}, {4, 16}}) | cabin | rect(5, 5, 17, 1) | rect(14, 1, 3, 4),
+              kIconGrey);
     return icon.fill(rect(8, 0, 4, 1) | rect(3, 1, 3, 1), kConcrete.light).fill(waves(18, kIconWidth), kRiver.light);
 }
 

@@ -71,8 +71,8 @@ void Booth::updateConsole() {
 }
 
 void Booth::updateAmbience() {
-    const bool outside =
-        stater_.isInState("off") || stater_.isInState("intro") || autoIsEmpty() || autoIsBusyWithBorder() || isDetaining();
+    const bool outside = stater_.isInState("off") || stater_.isInState("intro") || autoIsEmpty() ||
+                         autoIsBusyWithBorder() || isDetaining();
     Speaker& speaker = env().speaker;
     speaker.setVolume(borderAmbientPlayId_, outside ? 1 : 0);
     speaker.setVolume(boothAmbientPlayId_, outside ? 0 : 1);
@@ -112,7 +112,8 @@ void Booth::reactToKeys(Input& input) {
     } else if (stampKey && storyState_->hasUpgrade(Upgrade::STAMPBAR_HOTKEY)) {
         stampBar_->setOpen(!stampBar_->open());
     } else if (input.getKeyJustDown(Key::LEFT) || input.getKeyJustDown(Key::RIGHT)) {
-        if (const auto paper = getFocusedPaperOnDesk(input)) paper->flipPageIfPossible(!input.getKeyJustDown(Key::LEFT));
+        if (const auto paper = getFocusedPaperOnDesk(input))
+            paper->flipPageIfPossible(!input.getKeyJustDown(Key::LEFT));
     }
 }
 

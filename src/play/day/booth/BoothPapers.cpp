@@ -163,7 +163,8 @@ void Booth::touchPoison() {
 
 void Booth::applyPoison(Point boothPos) {
     const ImagePtr powder = env().res.getImage("assets/papers/PoisonPowder3.png");
-    const auto dusted = applyStampInk(getSortedPapers(), StampApprovalKind::NONE, powder, convertLocalToWorld(boothPos));
+    const auto dusted =
+        applyStampInk(getSortedPapers(), StampApprovalKind::NONE, powder, convertLocalToWorld(boothPos));
     Trace::verbose("Booth", "Applied poison at ({},{}): {}", boothPos.x, boothPos.y,
                    dusted ? dusted->idWithIndex : "NONE");
     if (!dusted) return;

@@ -49,8 +49,8 @@ void Booth::addPaper(const EnginePaper& enginePaper) {
     const bool keptOvernight = time() < 1 && ArrayUtil::contains(stayingPaperIdsAtStart_, enginePaper.id());
     const int revealOnDeskIndex = keptOvernight ? stayingPapersRevealOnDeskIndex_++ : -1;
     const auto paper =
-        std::make_shared<Paper>(*papersRootEnt_, filer_.get(), *enginePaper.def, engine_.env, enginePaper.multiPaperIndex,
-                                touchGlows_.get(), revealOnDeskIndex, carousel_.get());
+        std::make_shared<Paper>(*papersRootEnt_, filer_.get(), *enginePaper.def, engine_.env,
+                                enginePaper.multiPaperIndex, touchGlows_.get(), revealOnDeskIndex, carousel_.get());
     bindPaper(*paper);
     papers_.push_back(paper);
     if (criminalPosterPin_ && enginePaper.id() == "Bulletin") criminalPosterPin_->setBulletinPaper(paper);

@@ -45,7 +45,8 @@ void Booth::restorePapers(const StashedBooth& stash) {
     // A record names only the kind of paper, so copies are told apart by their age.
     PaperList candidates = papers_;
     for (const StashedBoothPaperState& state : stash.paperStates | std::views::reverse) {
-        const auto match = std::ranges::find_if(candidates, [&](const auto& paper) { return paper->def.id == state.id; });
+        const auto match =
+            std::ranges::find_if(candidates, [&](const auto& paper) { return paper->def.id == state.id; });
         if (match == candidates.end()) continue;
         (*match)->restoreFromStash(state, (*match)->mountPos());
         candidates.erase(match);

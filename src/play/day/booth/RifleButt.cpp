@@ -56,8 +56,8 @@ void RifleButt::setProgress(double t) {
     const double swing = swingAt(t);
     const Point half = image_->rect().size() * 0.5;
     const Point center(reach * (margin_ + image_->width()) - half.x, kTop + kSwingDrop * swing + half.y);
-    sprite_->bakeAffine(*image_,
-                        Affine::makeTranslation(-half.x, -half.y).rotate(kSwingAngle * swing).translate(center.x, center.y));
+    sprite_->bakeAffine(
+        *image_, Affine::makeTranslation(-half.x, -half.y).rotate(kSwingAngle * swing).translate(center.x, center.y));
     if (guardBody_) placeGuard(t, reach);
 }
 

@@ -234,7 +234,8 @@ void Border::startDay() {
 }
 
 Person& Border::addPerson(std::string id, std::string prefix, std::string_view idleAnimSuffix) {
-    people_.push_back(std::make_unique<Person>(env(), rand_, *atlas_, std::move(id), std::move(prefix), idleAnimSuffix));
+    people_.push_back(
+        std::make_unique<Person>(env(), rand_, *atlas_, std::move(id), std::move(prefix), idleAnimSuffix));
     people_.back()->whenEvent = [this](Person& person, const std::string& event) { person_onEvent(person, event); };
     return *people_.back();
 }

@@ -46,18 +46,13 @@ void Border::scheduleAttack() {
 void Border::sendAttack(Attack attack) {
     attackerWillBeStoppedEarlyByGuards_ = attack == Attack::RUNNERSHOT || attack == Attack::BIKESHOT;
     switch (attack) {
-        case Attack::NONE:
-            return;
+        case Attack::NONE: return;
         case Attack::RUNNER:
-        case Attack::RUNNERSHOT:
-            return stater_.go("runner");
+        case Attack::RUNNERSHOT: return stater_.go("runner");
         case Attack::BIKE:
-        case Attack::BIKESHOT:
-            return stater_.go("bikeattack");
-        case Attack::BIKERUNNER:
-            return stater_.go("bikerunner");
-        case Attack::TRUCK:
-            return stater_.go("truckwreck");
+        case Attack::BIKESHOT: return stater_.go("bikeattack");
+        case Attack::BIKERUNNER: return stater_.go("bikerunner");
+        case Attack::TRUCK: return stater_.go("truckwreck");
     }
 }
 

@@ -50,17 +50,11 @@ double BorderPan::makeStash() const {
 void BorderPan::update() {
     if (!kineticScroll_.touching()) {
         switch (wantSide_) {
-            case Side::NONE:
-                followPerson_ ? follow() : coast();
-                break;
+            case Side::NONE: followPerson_ ? follow() : coast(); break;
             case Side::LEFT:
-            case Side::RIGHT:
-                glide();
-                break;
+            case Side::RIGHT: glide(); break;
             case Side::BOUNCE_LEFT:
-            case Side::BOUNCE_RIGHT:
-                bounce();
-                break;
+            case Side::BOUNCE_RIGHT: bounce(); break;
         }
     }
     x_ = Num::clamp(Num::roundToInt(x_), 0, maxX_);

@@ -121,12 +121,9 @@ const Person* Border::autoGetLivingTargetPerson(const AutoSnipeTarget& target) c
             return ifAlive(findPerson(enemies_, [&](const Person& attacker) {
                 return attacker.id == target.name && !getPersonIsNearGuards(attacker);
             }));
-        case AutoSnipeTarget::Kind::Guard:
-            return ifAlive(guards_[2]);
-        case AutoSnipeTarget::Kind::ManInRed:
-            return ifAlive(findPerson(line, WaitingLine::isTarget));
-        case AutoSnipeTarget::Kind::Innocent:
-            return ifAlive(line[line.size() - 3].get());
+        case AutoSnipeTarget::Kind::Guard: return ifAlive(guards_[2]);
+        case AutoSnipeTarget::Kind::ManInRed: return ifAlive(findPerson(line, WaitingLine::isTarget));
+        case AutoSnipeTarget::Kind::Innocent: return ifAlive(line[line.size() - 3].get());
     }
     return nullptr;
 }

@@ -37,14 +37,10 @@ bool hasExitPath(std::string_view direction) {
 std::optional<std::string> endIdFor(AttackResult result) {
     const std::string deed = result.tranq ? "tranqed-" : "killed-";
     switch (result.kind) {
-        case AttackResult::Kind::HIT_TARGET:
-            return deed + "target";
-        case AttackResult::Kind::HIT_GUARD:
-            return deed + "guard";
-        case AttackResult::Kind::HIT_INNOCENT:
-            return deed + "innocent";
-        default:
-            return std::nullopt;
+        case AttackResult::Kind::HIT_TARGET: return deed + "target";
+        case AttackResult::Kind::HIT_GUARD: return deed + "guard";
+        case AttackResult::Kind::HIT_INNOCENT: return deed + "innocent";
+        default: return std::nullopt;
     }
 }
 
@@ -143,7 +139,8 @@ void Border::waitingLine_onArriveInBooth() {
 
 Person& Border::getFreeLeavingPerson() {
     const auto free = std::ranges::find(leavingPeople_, "leaving-free", &Person::pathId);
-    return free != leavingPeople_.end() ? **free : *leavingPeople_[rand_.below(static_cast<int>(leavingPeople_.size()))];
+    return free != leavingPeople_.end() ? **free
+                                        : *leavingPeople_[rand_.below(static_cast<int>(leavingPeople_.size()))];
 }
 
 void Border::booth_onTravelerLeaves(const std::string& direction) {

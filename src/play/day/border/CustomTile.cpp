@@ -7,7 +7,8 @@
 
 namespace kestrova {
 
-CustomTile::CustomTile(Atlas& atlas, std::string prefix, double fps) : Chip(atlas), prefix(std::move(prefix)), fps(fps) {
+CustomTile::CustomTile(Atlas& atlas, std::string prefix, double fps)
+    : Chip(atlas), prefix(std::move(prefix)), fps(fps) {
     init();
 }
 

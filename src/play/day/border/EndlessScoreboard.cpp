@@ -112,9 +112,7 @@ void EndlessScoreboard::endless_onNotifyScoreboard(const Endless::Notification& 
             total_.setText(std::to_string(endless_->score));
             total_.flash(toSignedString(notification.amount), "");
             break;
-        case LOSE_TIME:
-            clock_.flash(toSignedString(notification.amount));
-            break;
+        case LOSE_TIME: clock_.flash(toSignedString(notification.amount)); break;
         case END_GAME:
             for (FlashingScore* field : {&total_, &clock_, &extra_}) field->flash("");
             break;

@@ -153,9 +153,7 @@ void RifleButton::update() {
 void RifleButton::react(Input& input) {
     if (env().clock.frameCount() < ignoreInputUntilFrame_) return;
     switch (state()) {
-        case State::LOCKED:
-            reactToKey(input);
-            break;
+        case State::LOCKED: reactToKey(input); break;
         case State::DOCKED:
             if (pressed(input, *lockNoKeySprite_)) setState(State::UNLOCKED);
             break;
@@ -167,8 +165,7 @@ void RifleButton::react(Input& input) {
             }
             break;
         case State::OFF:
-        case State::UNLOCKING:
-            break;
+        case State::UNLOCKING: break;
     }
 }
 

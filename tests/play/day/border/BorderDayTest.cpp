@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "BorderStage.h"
 #include "play/day/booth/fixtures/DropButton.h"
 #include "play/day/booth/tutor/Tutor.h"
-#include "BorderStage.h"
 #include "play/stash/Stash.h"
 #include "play/ui/Button.h"
 #include "support/app/AllocationCounter.h"
@@ -85,8 +85,8 @@ TEST(BorderDay, ADetentionIsCountedOnceAndTheGuardsReturn) {
         const Point posts[] = {stage.border().guard(0).foot(), stage.border().guard(1).foot()};
         stage.booth().engine().setWantResist(resisting);
         stage.booth().engine().setEnabled(EngineAction::DETAIN, true);
-stage.wait(1.5);
-stage.clickButton("drop-detain");
+        stage.wait(1.5);
+        stage.clickButton("drop-detain");
         for (int i = 0; i < 6; ++i) {
             stage.wait(2);
             stage.shot(fmt::format("detention-{}-{}", resisting, i));

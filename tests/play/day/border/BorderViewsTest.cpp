@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "BorderStage.h"
 #include "app/Failure.h"
 #include "data/Db.h"
 #include "data/Res.h"
 #include "play/day/border/BorderCam.h"
-#include "BorderStage.h"
 #include "play/day/border/EndlessScoreboard.h"
 #include "support/test/Fingers.h"
 

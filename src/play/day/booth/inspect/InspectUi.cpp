@@ -1,8 +1,8 @@
 #include "play/day/booth/inspect/InspectUi.h"
 
+#include "app/aud/Speaker.h"
 #include "app/ent/EntEnv.h"
 #include "app/ent/Input.h"
-#include "app/aud/Speaker.h"
 #include "app/plat/Layout.h"
 #include "app/vis/Sprite.h"
 #include "data/Db.h"

@@ -93,8 +93,8 @@ void MagnifierGlass::recordHit(Point stagePos, const InspectablePtr& spot) {
 Point MagnifierGlass::findRestingPos() const {
     constexpr double kLiftDuration = 0.1;
     const double now = env().clock.time();
-    const auto leftLongAgo =
-        std::find_if(hits_.begin() + 1, hits_.end(), [&](const TouchHit& hit) { return now - hit.time > kLiftDuration; });
+    const auto leftLongAgo = std::find_if(hits_.begin() + 1, hits_.end(),
+                                          [&](const TouchHit& hit) { return now - hit.time > kLiftDuration; });
     return std::prev(leftLongAgo)->stagePos;
 }
 

@@ -14,7 +14,9 @@
 namespace kestrova {
 
 BarPiecesEnt::Pieces BarPiecesEnt::Pieces::load(const Res& res, std::string_view name) {
-    const auto piece = [&](std::string_view which) { return res.getImage(fmt::format("assets/{}{}.png", name, which)); };
+    const auto piece = [&](std::string_view which) {
+        return res.getImage(fmt::format("assets/{}{}.png", name, which));
+    };
     return {piece("Top"), piece("Mid"), piece("Bot")};
 }
 

@@ -97,8 +97,8 @@ void PullChain::placeRingAndLinks() {
     constexpr double kGrabMargin = 10;
     const Layout& layout = env().layout;
     ringSprite_->pos = (ringCenter() - Point(ringSprite_->width(), ringSprite_->height()) * 0.5).floored();
-    ringWorldRect_ = Rect(ringSprite_->x(), layout.booth.y, ringSprite_->width(), layout.stampDesk->y)
-                         .expanded(kGrabMargin, 0);
+    ringWorldRect_ =
+        Rect(ringSprite_->x(), layout.booth.y, ringSprite_->width(), layout.stampDesk->y).expanded(kGrabMargin, 0);
 
     for (int i = 0; i < kChainSpriteCount; ++i) {
         const int node = i / kChainSpritesPerNode;

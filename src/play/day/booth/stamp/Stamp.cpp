@@ -88,7 +88,8 @@ void Stamp::stamp() {
 
 void Stamp::applyInk() {
     if (!whenApplyInk || !parent()) return;
-    whenApplyInk(approvalType_, inkImage_, parent()->convertLocalToWorld({x() + inkInLocalX_, inkInParentY_}).floored());
+    whenApplyInk(approvalType_, inkImage_,
+                 parent()->convertLocalToWorld({x() + inkInLocalX_, inkInParentY_}).floored());
 }
 
 bool Stamp::testHit(Point worldPos) const {

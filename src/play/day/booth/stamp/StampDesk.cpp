@@ -299,7 +299,8 @@ void StampDesk::reactToDrag(Input& input) {
 void StampDesk::draw(Drawer& drawer) {
     const Point at = worldPos();
     wipe_.draw(at, drawer);
-    if (reasonStampEnabled_) drawer.add(at, stater_.isInState("stamping-reason") ? triggerDownSprite_ : triggerUpSprite_);
+    if (reasonStampEnabled_)
+        drawer.add(at, stater_.isInState("stamping-reason") ? triggerDownSprite_ : triggerUpSprite_);
 }
 
 double StampDesk::width() const {

@@ -98,7 +98,8 @@ TutorLesson::Script Tutor::pageThroughBulletin() {
         .onReact = [this](Input& input) { onReactBulletinPassthrough(input); },
         .forAuto =
             [=] {
-                return pageReached() < kTargetPage ? Actions{gesture::Click{0, nextLink}, gesture::Wait{30}} : Actions{};
+                return pageReached() < kTargetPage ? Actions{gesture::Click{0, nextLink}, gesture::Wait{30}}
+                                                   : Actions{};
             },
     };
 }
@@ -181,7 +182,8 @@ TutorLesson::Script Tutor::takePapers() {
 TutorLesson::Script Tutor::waitForChain() {
     return {
         .onBegin = [this] { stampDesk().tutorBlockStamps(true); },
-        .onStep = [this](TutorLesson&) { return doneWhen(stampDesk().tutorGetPullChainRingCenterInWorld().has_value()); },
+        .onStep =
+            [this](TutorLesson&) { return doneWhen(stampDesk().tutorGetPullChainRingCenterInWorld().has_value()); },
     };
 }
 
