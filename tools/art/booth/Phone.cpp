@@ -94,7 +94,8 @@ const Exhibit kExhibit([](Gallery& gallery) {
     gallery.add("Tutorial-SwipeLeft", [] { return drawGesture(110, 34, {94, 12}, {14, 12}); });
     gallery.add("Tutorial-Rack", [] { return drawGesture(124, 46, {16, 22}, {106, 22}); });
     gallery.add("Tutorial-PullDown", [] { return drawGesture(36, 84, {17, 17}, {17, 62}); });
-    gallery.add("Tutorial-DragDownRight", [] { return drawGesture(80, 84, {17, 17}, {62, 62}); });
+    // It ends where the passport's visa lies under the green stamp; much lower, and the ink misses the page.
+    gallery.add("Tutorial-DragDownRight", [] { return drawGesture(88, 46, {17, 17}, {69, 23}); });
 });
 
 }  // namespace
