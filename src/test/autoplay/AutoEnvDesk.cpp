@@ -13,7 +13,6 @@
 #include "play/day/booth/carousel/Rack.h"
 #include "test/autoplay/AutoEnv.h"
 #include "test/autoplay/DeskItemIter.h"
-#include "test/autoplay/EntSearch.h"
 
 namespace kestrova {
 namespace {
@@ -216,12 +215,12 @@ AutoEnv::NextDrag AutoEnv::getDeskItemDragToFace(DeskItem* deskItem) const {
 }
 
 Pincher* AutoEnv::getPincher() const {
-    const Booth* booth = hasCarousel() ? this->booth() : nullptr;
-    return booth ? findFirstEntTyped<Pincher>(*booth) : nullptr;
+    const Booth* booth = this->booth();
+    return booth ? booth->pincher() : nullptr;
 }
 
 bool AutoEnv::getDeskItemIsInPincher(const DeskItem* deskItem) const {
-    const Pincher* pincher = deskItem && deskItem->canPinch ? getPincher() : nullptr;
+    const Pincher* pincher = deskItem ? getPincher() : nullptr;
     return pincher && pincher->holdingDeskItem().get() == deskItem;
 }
 

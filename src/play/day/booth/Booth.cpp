@@ -188,7 +188,7 @@ void Booth::buildCarouselDesk() {
     papersRootEnt_ = add<Ent>();
     carousel_ = add<Carousel>();
     const auto unfloater = add<CarouselUnfloater>(*papersRootEnt_);
-    add<Pincher>(*carousel_);
+    pincher_ = add<Pincher>(*carousel_);
     rack_ = add<Rack>(*carousel_, hasActions, day_.hasFeature(Feature::INSPECT));
     carousel_->setRackAndUnfloater(*rack_, *unfloater);
     if (hasActions) dropRemote_ = add<DropRemote>(*carousel_);

@@ -33,6 +33,7 @@ class IStampBar;
 class InspectUi;
 class KeyDesk;
 class Paper;
+class Pincher;
 class Rack;
 class RevealTextEnt;
 class Shutter;
@@ -141,6 +142,7 @@ public:
     InspectUi* inspectUi() const { return inspectUi_.get(); }
     Filer* filer() const { return filer_.get(); }
     Carousel* carousel() const { return carousel_.get(); }
+    Pincher* pincher() const { return pincher_.get(); }
     Rack* rack() const { return rack_.get(); }
     DropRemote* dropRemote() const { return dropRemote_.get(); }
     KeyDesk* keyDesk() const { return keyDesk_.get(); }
@@ -306,6 +308,7 @@ private:
     std::shared_ptr<TouchGlows> touchGlows_;
 
     std::shared_ptr<Carousel> carousel_;
+    std::shared_ptr<Pincher> pincher_;
     std::shared_ptr<Rack> rack_;
     std::shared_ptr<DropRemote> dropRemote_;
     std::shared_ptr<KeyDesk> keyDesk_;

@@ -147,9 +147,9 @@ std::shared_ptr<DeskItem> CarouselSlot::getVisaDeskItem() const {
     return firstPaper(items_, [](auto& item) { return item.deskItem()->visaCenter.has_value(); });
 }
 
-bool CarouselSlot::isIdling(const DeskItem& deskItem) const {
-    return std::ranges::any_of(items_,
-                               [&](const auto& item) { return item->hasDeskItem(deskItem) && item->isIdling(); });
+bool CarouselSlot::isSettled(const DeskItem& deskItem) const {
+    return std::ranges::any_of(
+        items_, [&](const auto& item) { return item->hasDeskItem(deskItem) && !item->autoIsAnimating(); });
 }
 
 std::vector<std::shared_ptr<DeskItem>> CarouselSlot::getKeyDeskItems() const {

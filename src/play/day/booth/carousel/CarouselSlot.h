@@ -42,8 +42,8 @@ public:
     Swipe* getSwipe(Input& input) const;
 
     bool hasDeskItem(const DeskItem& deskItem) const;
-    /// The paper is here, and neither arriving, held nor leaving.
-    bool isIdling(const DeskItem& deskItem) const;
+    /// The paper is here, and neither arriving nor leaving. It may be in the claw.
+    bool isSettled(const DeskItem& deskItem) const;
     std::shared_ptr<DeskItem> getHitDeskItem(Point atWorldPos) const;
     /// The paper that takes the stamps.
     std::shared_ptr<DeskItem> getVisaDeskItem() const;

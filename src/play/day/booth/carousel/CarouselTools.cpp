@@ -82,7 +82,7 @@ std::shared_ptr<DeskItem> Carousel::getStampableDeskItem() const {
     constexpr double kMaxPull = 5;
     if (peekScrollOffset_ > kMaxPull || isSliding() || !focusSlot()) return nullptr;
     const auto paper = focusSlot()->getVisaDeskItem();
-    return paper && focusSlot()->isIdling(*paper) ? paper : nullptr;
+    return paper && focusSlot()->isSettled(*paper) ? paper : nullptr;
 }
 
 void Carousel::endStamping(const DeskItem& stampingDeskItem, Point stampingDeskItemStartPos) {

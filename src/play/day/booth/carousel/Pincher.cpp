@@ -1,5 +1,6 @@
 #include "play/day/booth/carousel/Pincher.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/aud/Speaker.h"
@@ -136,6 +137,7 @@ void Pincher::reactWhileIdling(Input& input) {
 }
 
 void Pincher::reactWhileHolding(Input& input) {
+    constexpr double kMinShownHeight = 24;
     const std::shared_ptr<DeskItem> paper = holdingDeskItem_;
     if (!paper->parent() || paper->isHiding() || paper->isHidden()) return stater_.go("releasing");
 
@@ -151,7 +153,9 @@ void Pincher::reactWhileHolding(Input& input) {
     }
     deskItemDragHelper_.react(input, *paper, true, true);
     const Rect held = paper->worldRect().translated(-parent()->worldPos());
-    pos = {std::floor(held.x + held.w / 4), held.b() - kSize / 2};
+    // Behind the rack it could not be touched, and so would never let go.
+    const double lowestY = env().layout.rack->y - kMinShownHeight;
+    pos = {std::floor(held.x + held.w / 4), std::min(held.b() - kSize / 2, lowestY)};
 }
 
 void Pincher::draw(Drawer& drawer) {

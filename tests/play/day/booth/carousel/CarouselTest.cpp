@@ -378,6 +378,26 @@ TEST(Carousel, APassportCannotBeStampedOnItsWayIn) {
     EXPECT_TRUE(phone.booth().stampBar().setOpen(true));
 }
 
+TEST(Carousel, APassportInTheClawCanBeStamped) {
+    Phone phone(kNarrowPhoneScreen);
+    phone.admitAndTakePapers();
+    phone.open("Passport");
+    phone.rest();
+    Pincher& claw = *phone.find<Pincher>();
+    phone.fingers.tap(claw.worldRect().center());
+    phone.rest();
+    ASSERT_EQ(claw.holdingDeskItem().get(), &phone.item("Passport"));
+
+    phone.stamp(StampApprovalKind::APPROVED);
+    EXPECT_TRUE(phone.engine().getPaperApproval("Passport").isApproved());
+    phone.rest();
+    phone.snap("stamped-in-claw");
+    phone.fingers.tap(claw.worldRect().center());
+    phone.rest();
+    EXPECT_EQ(claw.holdingDeskItem(), nullptr);
+    EXPECT_TRUE(phone.isCentred("Passport"));
+}
+
 TEST(Carousel, TheClawLetsGoOfAPaperThatIsClearedAway) {
     Phone phone(kNarrowPhoneScreen);
     phone.admitAndTakePapers();

@@ -5,6 +5,7 @@
 
 #include "app/Failure.h"
 #include "play/day/booth/carousel/Carousel.h"
+#include "play/day/booth/carousel/Pincher.h"
 #include "play/day/booth/carousel/Rack.h"
 #include "play/day/booth/stamp/StampDesk.h"
 #include "play/day/booth/tutor/TutorCover.h"
@@ -31,6 +32,7 @@ public:
     Booth& booth() { return screen_->booth(); }
     Border& border() { return screen_->border(); }
     Carousel& carousel() { return *booth().carousel(); }
+    bool clawShows() { return booth().pincher()->worldRect().r() > 0; }
     TutorIndicator& indicator() { return *tutor().curLesson()->script().indicator; }
 
     [[nodiscard]] bool reaches(size_t lesson) {
@@ -68,12 +70,13 @@ TEST(Tutor, TouchingWhereThePicturesPointCompletesEveryLesson) {
         day.pointedAtIn(5);
         for (int slot : {1, 0}) day.click(day.booth().rack()->autoGetFocusClickWorldPos(slot));
         day.click(day.pointedAtIn(7));
+        EXPECT_TRUE(day.clawShows());
         day.click(day.pointedAtIn(9));
 
         const Point ring = day.pointedAtIn(11);
         day.drag(ring, ring + Point(0, 60));
         const Point passport = day.pointedAtIn(12);
-        day.perform(gesture::Drag{0, passport, passport + Point(40, 40), 6});
+        day.perform(gesture::Drag{0, passport, passport + Point(52, 6), 6});
         day.click(day.pointedAtIn(13));
         const Point ringAgain = day.pointedAtIn(14);
         day.drag(ringAgain, ringAgain + Point(0, 60));
@@ -97,12 +100,14 @@ TEST(Tutor, ControlsAreHeldBackUntilTheirLessonOrAnAbort) {
     tryEverything();
     EXPECT_EQ(day.carousel().focusSlotIndex(), 0);
     EXPECT_TRUE(day.border().tutorIsReadyToCallNextTraveler());
+    EXPECT_FALSE(day.clawShows());
 
     day.tutor().abort();
     for (const TutorCover* cover : day.findAll<TutorCover>()) EXPECT_EQ(cover->coverT(), 0);
     tryEverything();
     EXPECT_EQ(day.carousel().focusSlotIndex(), 2);
     EXPECT_FALSE(day.border().tutorIsReadyToCallNextTraveler());
+    EXPECT_TRUE(day.clawShows());
 }
 
 TEST(Tutor, ThePictureChimesOnceAndBacksOffWhenThePlayerGetsOn) {
