@@ -80,6 +80,8 @@ void Trunk::updateChildren(const Ent& parent) {
 
 void Trunk::reactChildren(const Ent& parent, Input& input) {
     for (auto children = SafeChildIter::reverse(parent); children.hasNext();) {
+        // A dialog that one finger has just closed must not take a second answer from another.
+        if (&parent != this && !wantProcess(&parent, kFlagEnableReact)) return;
         Ent* ent = children.next();
         if (!wantProcess(ent, kFlagEnableReact)) continue;
         if (ent->hasFlag(kFlagChildrenReact) && !ent->children_.empty()) {

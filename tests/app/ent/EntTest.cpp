@@ -76,6 +76,21 @@ TEST_F(EntTest, RemovalSkipsTheNextSiblingOnceAndStopsTheParentsReaction) {
     EXPECT_EQ(loggedFrame(), "uA uC rC r1 dC ");
 }
 
+TEST_F(EntTest, ChildrenStopReactingOnceOneOfThemHasClosedTheParent) {
+    const std::function<void(Ent&)> ways[] = {
+        [](Ent& dialog) { dialog.removeFromParent(); },
+        [](Ent& dialog) { dialog.setActive(false); },
+        [](Ent& dialog) { dialog.setFlagEnableReact(false); },
+    };
+    for (const auto& close : ways) {
+        const auto dialog = probe(trunk, "D");
+        probe(*dialog, "1");
+        probe(*dialog, "2")->whenReact = [&] { close(*dialog); };
+        EXPECT_THAT(loggedFrame(), testing::AllOf(testing::HasSubstr("r2"), testing::Not(testing::HasSubstr("r1"))));
+        dialog->removeFromParent();
+    }
+}
+
 TEST_F(EntTest, AnyCallbackMayRemoveAnyRelative) {
     using Action = std::function<void()>;
     const std::function<void(Probe&, Action)> hooks[] = {
