@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "app/ArrayUtil.h"
 #include "app/StringUtil.h"
 #include "app/Version.h"
 #include "app/ent/HostState.h"
 #include "app/plat/Memory.h"
 #include "app/vis/SoftwareRenderer.h"
+#include "play/AlltimeStats.h"
 
 namespace kestrova {
 namespace {
@@ -47,6 +49,15 @@ std::string explainFailure(const Playthrough& playthrough) {
     return "sentry error: " + report->sentryErrors.front().toString();
 }
 
+/// A line on what the whole run has earned; nothing when it has earned none.
+std::string describeAchievements(const AlltimeStats& stats) {
+    const std::vector<std::string> earned = stats.achievementIds();
+    if (earned.empty()) return {};
+    const auto isEarned = [&](const std::string& id) { return ArrayUtil::contains(earned, id); };
+    if (std::ranges::all_of(AlltimeStats::kAllAchievementIds, isEarned)) return "earned every achievement\n";
+    return "earned " + StringUtil::join(earned, " ") + "\n";
+}
+
 }  // namespace
 
 bool Watchdog::isStuck(std::int64_t updateCount, int dayId, int travelerNum) {
@@ -71,6 +82,7 @@ bool Soak::run() {
                             playthrough.route.description(), failure ? ": " + *failure : "")
              << std::endl;
     }
+    out_ << describeAchievements(autoGame_.game().bootstrap().alltimeStats);
     out_ << fmt::format("{} updates in {:.2f} s\n", autoGame_.updateCount(), stopwatch.seconds());
     out_ << fmt::format("{} passed, {} failed", numPassed, numFailed) << std::endl;
     return numPassed > 0 && numFailed == 0;
