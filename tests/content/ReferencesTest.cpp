@@ -7,12 +7,14 @@
 
 #include <gmock/gmock.h>
 
+#include "app/BuildSettings.h"
 #include "app/Pattern.h"
 #include "app/StringUtil.h"
 #include "app/plat/Files.h"
 #include "content/Shift.h"
 #include "data/SoundDefLib.h"
 #include "data/script/OpHelper.h"
+#include "support/data/TestDb.h"
 
 namespace kestrova::content {
 namespace {
@@ -191,6 +193,21 @@ TEST_F(References, OfTheCodeHold) {
         for (const auto& match : textKey.findAll(source)) need(db.lang.findText(match[1]), "text", match[1]);
         for (const auto& match : sound.findAll(source)) needSound(match[1]);
         for (const auto& match : path.findAll(source)) needPath(match[1]);
+    }
+}
+
+// The code is a setting of the build, and the story spells it out.
+TEST(Endings, ThoseWithCreditsTellTheEndlessCode) {
+    for (const char* language : {"en", "de"}) {
+        const EndLib& endLib = testDb(PlatformKind::DESKTOP, language).endLib;
+        int numTelling = 0;
+        for (const std::string& id : endLib.getEndIds()) {
+            if (!endLib.getEndNode(id).attBool("gocredits", false)) continue;
+            const std::string& text = endLib.getEndPages(id).back()->att("text");
+            EXPECT_NE(text.find(build::kEndlessCode), std::string::npos) << language << ' ' << id << ": " << text;
+            ++numTelling;
+        }
+        EXPECT_GT(numTelling, 0);
     }
 }
 
