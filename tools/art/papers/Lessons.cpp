@@ -49,11 +49,12 @@ Canvas drawDesk() {
                                             "Das Dienstbuch sagt, wer heute passieren darf.")}}});
 }
 
+/// The first picture differs by layout, so it is a wordless mark of its own that is laid over the page.
 Canvas drawStamps() {
     return lesson(
         tr("THE STAMPS", "DIE STEMPEL"),
-        {{{sketch::stampBar(), tr("Pull out the stamps. Green admits, red refuses.",
-                                  "Stempel hervorziehen. Grün lässt ein, Rot lehnt ab.")},
+        {{{Canvas(), tr("Pull out the stamps. Green admits, red refuses.",
+                        "Stempel hervorziehen. Grün lässt ein, Rot lehnt ab.")},
           {sketch::stampLands(), tr("Lay the passport under one and press it.", "Pass darunter legen und drücken.")},
           {sketch::handBack(),
            tr("Hand every paper back through the window.", "Alle Papiere durch das Fenster zurückgeben.")}}});
@@ -174,6 +175,8 @@ const Exhibit kExhibit([](Gallery& gallery) {
     };
     add("DeskTut", drawDesk);
     add("StampTut", drawStamps);
+    gallery.add("papers/BulletinStamps", sketch::stampBar);
+    gallery.addPhone("papers/BulletinStamps", sketch::stampChain);
     add("CorrelateTut", [] { return drawInspection(false); });
     add("CorrelateTutPh", [] { return drawInspection(true); });
     add("TouchTut", drawTouch);

@@ -128,6 +128,14 @@ Canvas stampBar() {
     return scene;
 }
 
+Canvas stampChain() {
+    Canvas scene = blank();
+    passport(scene, 5, 9);
+    scene.fill(rect(34, 0, 2, 2).repeated(5, 0, 3) | ring({34.5, 20}, 5, 2), kAmber.light, kLine);
+    arrow(scene, {47, 14}, {47, 38});
+    return scene;
+}
+
 Canvas stampLands() {
     Canvas scene = blank();
     passport(scene, 14, 14);

@@ -12,6 +12,7 @@ Canvas callNext();
 Canvas openPassport();
 Canvas ruleBook();
 Canvas stampBar();
+Canvas stampChain();
 Canvas stampLands();
 Canvas handBack();
 Canvas inspectButton();
