@@ -28,11 +28,6 @@ size_t findClosingQuote(std::string_view text) {
     return npos;
 }
 
-std::string padding(std::string_view text, int width, char fill) {
-    const int count = length(text);
-    return std::string(width > count ? width - count : 0, fill);
-}
-
 bool isUnreserved(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
@@ -95,11 +90,8 @@ std::string replace(std::string_view text, std::string_view from, std::string_vi
 }
 
 std::string padLeft(std::string_view text, int width, char fill) {
-    return padding(text, width, fill) + std::string(text);
-}
-
-std::string padRight(std::string_view text, int width, char fill) {
-    return std::string(text) + padding(text, width, fill);
+    const int count = length(text);
+    return std::string(width > count ? width - count : 0, fill).append(text);
 }
 
 std::string quote(std::string_view text) {

@@ -30,7 +30,6 @@ std::string join(std::span<const std::string> parts, std::string_view separator)
 /// Replaces every occurrence. An empty `from` replaces nothing.
 std::string replace(std::string_view text, std::string_view from, std::string_view to);
 std::string padLeft(std::string_view text, int width, char fill = ' ');
-std::string padRight(std::string_view text, int width, char fill = ' ');
 
 /// Wraps the text in double quotes when it is empty or holds a blank. Nothing is escaped.
 std::string quote(std::string_view text);

@@ -81,12 +81,6 @@ std::string Xml::innerText() const {
     return text;
 }
 
-std::string Xml::innerXml() const {
-    std::string text;
-    for (const Xml& child : children_) text += child.toString();
-    return text;
-}
-
 const std::string* Xml::find(std::string_view attribute) const {
     const auto found = std::ranges::find(attributes_, attribute, &Attribute::first);
     return found == attributes_.end() ? nullptr : &found->second;
@@ -184,13 +178,6 @@ const Xml& Xml::child(std::string_view name) const {
 
 Xml& Xml::addChild(Xml child) {
     Xml& added = children_.emplace_back(std::move(child));
-    added.parent_ = this;
-    return added;
-}
-
-Xml& Xml::insertChild(Xml child, int index) {
-    const auto place = std::next(children_.begin(), std::clamp(index, 0, static_cast<int>(children_.size())));
-    Xml& added = *children_.insert(place, std::move(child));
     added.parent_ = this;
     return added;
 }

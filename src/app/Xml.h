@@ -46,8 +46,6 @@ public:
     void setValue(std::string value) { value_ = std::move(value); }
     /// All the text below this node, without markup.
     std::string innerText() const;
-    /// The children printed as XML.
-    std::string innerXml() const;
     /// Null for a root.
     const Xml* parent() const { return parent_; }
 
@@ -91,7 +89,6 @@ public:
     /// These give the child in its new place.
     Xml& addChild(Xml child);
     Xml& addElement(std::string name) { return addChild(createElement(std::move(name))); }
-    Xml& insertChild(Xml child, int index);
     /// Destroys the child. False when it is not one.
     bool removeChild(const Xml& child);
     void clearChildren() { children_.clear(); }
