@@ -12,7 +12,8 @@ namespace {
 constexpr int kGroups = 20;
 constexpr int kEntitiesPerGroup = 25;
 constexpr int kLayers = 4;
-constexpr int kWarmUpFrames = 3;
+/// Until every entity has been everywhere.
+constexpr int kWarmUpFrames = 250;
 
 /// Moves, tests for a press and shows a sprite, as a typical entity does.
 class Mover : public Ent {
@@ -37,14 +38,17 @@ void frameOf500Entities(benchmark::State& state) {
         const auto group = stage.trunk.add<Mover>(image, g);
         for (int i = 1; i < kEntitiesPerGroup; ++i) group->add<Mover>(image, i);
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) stage.frame();
-
     QuadIter quads;
+    const auto runFrame = [&] {
+        stage.frame();
+        for (quads.begin(stage.drawer); quads.hasNext();) benchmark::DoNotOptimize(quads.next().px);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) runFrame();
+
     size_t allocations = 0;
     for (auto _ : state) {
         const AllocationCounter counter;
-        stage.frame();
-        for (quads.begin(stage.drawer); quads.hasNext();) benchmark::DoNotOptimize(quads.next().px);
+        runFrame();
         allocations += counter.count();
     }
     state.counters["allocations"] = static_cast<double>(allocations);

@@ -6,7 +6,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -fno-math-errno -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
 
@@ -17,6 +17,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside std::string, std::vector and std::optional on correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+    # At -O2 it leaves the loops over pixels scalar, yet pairs up the halves of a Point by way of the stack, and stalls.
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -fvect-cost-model=dynamic -fno-tree-slp-vectorize")
 endif()
 option(KESTROVA_WERROR "Treat warnings as errors" OFF)
 if(KESTROVA_WERROR)

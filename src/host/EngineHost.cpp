@@ -13,6 +13,7 @@
 #include "host/social/LocalGameStore.h"
 #include "host/social/SocialWrapper.h"
 #include "play/Settings.h"
+#include "play/save/GameDisk.h"
 
 namespace kestrova {
 namespace {
@@ -38,16 +39,18 @@ EngineHost::EngineHost(Window& window, std::shared_ptr<FileDisk> disk, CommandLi
       commandLine_(std::move(commandLine)),
       factory_(std::move(factory)),
       platformSys_(std::make_shared<EnginePlatformSys>(window)),
-      platformDisk_(std::move(disk)),
-      platformAudio_(std::make_shared<EnginePlatformAudio>(platformDisk_->dataDir() / "audio")),
+      fileDisk_(std::move(disk)),
+      platformDisk_(makeGameDisk(fileDisk_)),
+      platformAudio_(std::make_shared<EnginePlatformAudio>(fileDisk_->dataDir() / "audio")),
       platformSocial_(makeSocial()) {
-    createGame(detectPlatformKind());
     // The game tells the player; the log says why.
-    platformDisk_->whenWriteFailed = [this](const std::string& message) { platformSys_->log("[Host] " + message); };
+    fileDisk_->whenWriteFailed = [sys = platformSys_](const std::string& message) { sys->log("[Host] " + message); };
+    createGame(detectPlatformKind());
 }
 
 EngineHost::~EngineHost() {
-    platformDisk_->whenWriteFailed = nullptr;
+    platformDisk_->finishWrites();
+    fileDisk_->whenWriteFailed = nullptr;
     // The trace channel was pointed at services that go with the host.
     Trace::redirect = nullptr;
 }
@@ -111,13 +114,18 @@ void EngineHost::dropGame() {
     game_.reset();
 }
 
+void EngineHost::storeEverything() {
+    game_->flush();
+    platformDisk_->finishWrites();
+}
+
 void EngineHost::run() {
     while (!wantExit()) {
         onFrame();
         if (!appHasFocus_ && !wantExit()) window_.waitForEvent(kUnfocusedSleep);
         pacer_.wait();
     }
-    game_->flush();
+    storeEverything();
     showPendingMessage();
 }
 
@@ -160,7 +168,7 @@ void EngineHost::trackFocus() {
     if (appHasFocus_) {
         platformAudio_->setPauseForAppLostFocus(false);
     } else {
-        game_->flush();
+        storeEverything();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/ent/HostState.h"
 #include "app/ent/Input.h"
 #include "app/plat/FileDisk.h"
+#include "app/plat/WriteBehindDisk.h"
 #include "host/FramePacer.h"
 #include "host/GameFactory.h"
 #include "host/InputWrapper.h"
@@ -40,6 +41,7 @@ private:
     void createGame(PlatformKind kind);
     void applyDisplayPolicy(PlatformKind kind);
     void dropGame();
+    void storeEverything();
 
     void trackFocus();
     void readInput();
@@ -50,7 +52,8 @@ private:
     CommandLine commandLine_;
     GameFactory factory_;
     std::shared_ptr<PlatformSys> platformSys_;
-    std::shared_ptr<FileDisk> platformDisk_;
+    std::shared_ptr<FileDisk> fileDisk_;
+    std::shared_ptr<WriteBehindDisk> platformDisk_;
     std::shared_ptr<EnginePlatformAudio> platformAudio_;
     std::shared_ptr<PlatformSocial> platformSocial_;
 

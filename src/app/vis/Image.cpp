@@ -62,9 +62,7 @@ Image& Image::replace(Pixel replace, Pixel with) {
 }
 
 Image& Image::replaceNonTransparent(Pixel with) {
-    for (Pixel& p : accessUInts()) {
-        if (pixel::a(p) != 0) p = with;
-    }
+    for (Pixel& p : accessUInts()) p = pixel::a(p) != 0 ? with : p;
     return *this;
 }
 

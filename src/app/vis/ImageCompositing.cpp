@@ -75,7 +75,7 @@ private:
     std::int64_t begin_, end_, srcBegin_, srcEnd_;
 };
 
-void put(Pixel& dst, Pixel src, PasteMode mode, Pixel tint) {
+inline void put(Pixel& dst, Pixel src, PasteMode mode, Pixel tint) {
     if (tint != kNoTint) src = pixel::mult(src, tint);
     const unsigned alpha = pixel::a(src);
     if (mode == PasteMode::REPLACE || alpha == 255) {
@@ -132,12 +132,18 @@ Image& Image::draw(const Image& src, const Affine& affine) {
     if (left >= right || top >= bottom) return *this;
 
     const Affine inverse = affine.inverted();
+    // Copied, because for all the compiler knows a pixel written might be the image's own width.
+    const int srcWidth = src.width_;
+    const int srcHeight = src.height_;
+    const Pixel* const srcPixels = src.pixels_.data();
     for (int y = top; y < bottom; ++y) {
+        Pixel* const row = &pixels_[indexOf(0, y)];
         for (int x = left; x < right; ++x) {
             const Point from = inverse.transformPoint(Point(x, y));
-            const int u = Num::toInt(from.x);
-            const int v = Num::toInt(from.y);
-            if (src.contains(u, v)) put(pixels_[indexOf(x, y)], src.get(u, v), PasteMode::OVERLAY, kNoTint);
+            // Coordinates are cut toward zero, so the first row and column reach back to -1.
+            if (!(from.x > -1 && from.x < srcWidth && from.y > -1 && from.y < srcHeight)) continue;
+            const Pixel color = srcPixels[static_cast<int>(from.y) * srcWidth + static_cast<int>(from.x)];
+            put(row[x], color, PasteMode::OVERLAY, kNoTint);
         }
     }
     return dirty();

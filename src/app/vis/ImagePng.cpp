@@ -25,7 +25,7 @@ void check(int error, const char* action) {
 
 /// The codec's bytes are red, green, blue, alpha. The same exchange serves in both directions.
 void swapRedAndBlue(std::span<Pixel> pixels) {
-    for (Pixel& p : pixels) p = pixel::pack(pixel::b(p), pixel::g(p), pixel::r(p), pixel::a(p));
+    for (Pixel& p : pixels) p = (p & 0xFF00FF00) | pixel::b(p) << 16 | pixel::r(p);
 }
 
 }  // namespace

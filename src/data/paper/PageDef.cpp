@@ -17,19 +17,37 @@ constexpr Pixel kSide1Marker = 0xFFFF0000;
 /// For each side, the positions that still wait for a marker.
 using Unplaced = std::array<std::queue<Point*>, 2>;
 
+bool isMarker(Pixel color) {
+    return color == kSide0Marker || color == kSide1Marker;
+}
+
+/// Few rows have one, and a loop without an early exit tests several pixels at a time.
+bool hasMarker(std::span<const Pixel> row) {
+    int found = 0;
+    for (const Pixel color : row) found |= isMarker(color);
+    return found != 0;
+}
+
 void takeMarkers(Image& image, Unplaced& unplaced) {
     const std::span<Pixel> pixels = image.accessUInts();
     Pixel previous = 0;
-    for (int i = 0; i < std::ssize(pixels); ++i) {
-        const Pixel color = pixels[i];
-        if (color == kSide0Marker || color == kSide1Marker) {
-            if (auto& waiting = unplaced[color == kSide1Marker]; !waiting.empty()) {
-                *waiting.front() = Point(i % image.width(), i / image.width());
-                waiting.pop();
-            }
-            pixels[i] = previous;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span<Pixel> row = pixels.subspan(y * image.width(), image.width());
+        if (!hasMarker(row)) {
+            if (!row.empty()) previous = row.back();
+            continue;
         }
-        previous = color;
+        for (int x = 0; x < std::ssize(row); ++x) {
+            const Pixel color = row[x];
+            if (isMarker(color)) {
+                if (auto& waiting = unplaced[color == kSide1Marker]; !waiting.empty()) {
+                    *waiting.front() = Point(x, y);
+                    waiting.pop();
+                }
+                row[x] = previous;
+            }
+            previous = color;
+        }
     }
 }
 

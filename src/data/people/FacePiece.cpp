@@ -1,5 +1,6 @@
 #include "data/people/FacePiece.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -49,14 +50,14 @@ constexpr Treatments treatmentsOfArea(Pixel key) {
 struct Tones {
     Pixel dark, light, body;
 
-    Pixel apply(Treatment treatment, Pixel color) const {
+    void apply(Treatment treatment, std::span<Pixel> run) const {
         switch (treatment) {
-            case KEEP: return color;
-            case FEATURE: return color == light ? 0 : color;
-            case DARK: return dark;
-            case LIGHT: return light;
-            case BODY: return body;
-            default: return 0;
+            case CLEAR: std::ranges::fill(run, 0); break;
+            case KEEP: break;
+            case FEATURE: std::ranges::replace(run, light, 0); break;
+            case DARK: std::ranges::fill(run, dark); break;
+            case LIGHT: std::ranges::fill(run, light); break;
+            case BODY: std::ranges::fill(run, body); break;
         }
     }
 };
@@ -96,13 +97,18 @@ int FacePiece::cutOut(const Image& keys, Kind kind, bool forDoc) {
     const std::span<Pixel> pixels = image->accessUInts();
 
     int pointsMet = 0;
-    for (int i = 0; i < std::ssize(pixels); ++i) {
-        Treatment treatment = treatmentsOfArea(keyPixels[i])[column];
-        if (keyPixels[i] == kMarkKey && pointsMet < kNumPoints) {
+    // The keys come in long runs, each of which is treated as one.
+    for (int i = 0, end = 0; i < std::ssize(pixels); i = end) {
+        const Pixel key = keyPixels[i];
+        Treatment treatment = treatmentsOfArea(key)[column];
+        end = i + 1;
+        if (key == kMarkKey && pointsMet < kNumPoints) {
             *points[pointsMet] = Point(i % keys.width(), i / keys.width());
             treatment = kPointTreatments[pointsMet++][column];
+        } else {
+            while (end < std::ssize(pixels) && keyPixels[end] == key) ++end;
         }
-        pixels[i] = tones.apply(treatment, pixels[i]);
+        tones.apply(treatment, pixels.subspan(i, end - i));
     }
     return pointsMet;
 }

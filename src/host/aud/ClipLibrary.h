@@ -19,6 +19,8 @@ public:
     /// The clip's buffer; 0 when there is no such clip or it cannot be decoded.
     unsigned get(std::string_view filename);
 
+    const std::filesystem::path& folder() const { return folder_; }
+
 private:
     std::filesystem::path folder_;
     NameMap<unsigned> buffers_;

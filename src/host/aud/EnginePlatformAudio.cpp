@@ -35,14 +35,31 @@ void EnginePlatformAudio::start(int playId, AudioCategory category, std::string_
                                 double volume) {
     if (!device_) openDevice();
     Voice* voice = findVoice(std::nullopt);
-    const ALuint buffer = voice ? clips_.get(filename) : 0;
-    if (buffer == 0) return;
+    if (!voice) return;
+    const bool isMusic = category == AudioCategory::Music;
+    if (!(isMusic ? attachStream(*voice, filename, loop) : attachClip(*voice, filename, loop))) return;
 
-    *voice = {voice->source, playId, category, volume};
-    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(voice->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    voice->playId = playId;
+    voice->category = category;
+    voice->volume = volume;
     applyVolume(*voice);
     alSourcePlay(voice->source);
+}
+
+bool EnginePlatformAudio::attachClip(Voice& voice, std::string_view filename, bool loop) {
+    const ALuint buffer = clips_.get(filename);
+    if (buffer == 0) return false;
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    return true;
+}
+
+bool EnginePlatformAudio::attachStream(Voice& voice, std::string_view filename, bool loop) const {
+    auto file = SoundFile::open(clips_.folder(), filename);
+    if (!file) return false;
+    alSourcei(voice.source, AL_LOOPING, AL_FALSE);
+    voice.stream = std::make_unique<ClipStream>(std::move(file), voice.source, loop);
+    return true;
 }
 
 void EnginePlatformAudio::setVolume(int playId, double volume) {
@@ -55,6 +72,7 @@ void EnginePlatformAudio::setVolume(int playId, double volume) {
 double EnginePlatformAudio::getPlayPosition(int playId) const {
     const auto voice = std::ranges::find(voices_, std::optional(playId), &Voice::playId);
     if (voice == voices_.end()) return kNotPlaying;
+    if (voice->stream) return voice->stream->position();
     ALfloat seconds = 0;
     alGetSourcef(voice->source, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -90,7 +108,9 @@ void EnginePlatformAudio::setCategoryVolume(AudioCategory category, double volum
 void EnginePlatformAudio::update() {
     if (device_) device_->update();
     for (Voice& voice : voices_) {
-        if (voice.playId && stateOf(voice.source) == AL_STOPPED) stopAndFree(voice);
+        if (!voice.playId) continue;
+        if (voice.stream && voice.pausedBy == PausedBy::Nobody) voice.stream->update();
+        if (voice.stream ? voice.stream->isOver() : stateOf(voice.source) == AL_STOPPED) stopAndFree(voice);
     }
 }
 

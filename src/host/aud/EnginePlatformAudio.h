@@ -8,6 +8,7 @@
 #include "app/plat/PlatformAudio.h"
 #include "host/aud/AudioDevice.h"
 #include "host/aud/ClipLibrary.h"
+#include "host/aud/ClipStream.h"
 
 namespace kestrova {
 
@@ -29,7 +30,7 @@ public:
     void setCategoryPause(AudioCategory category, bool pause) override;
     void setCategoryVolume(AudioCategory category, double volume) override;
 
-    /// Once per frame, before the game's update: frees the voices whose sounds have ended.
+    /// Once per frame, before the game's update: feeds the music, and frees the voices whose sounds have ended.
     void update();
 
     /// What the game itself has paused stays paused when focus returns.
@@ -48,9 +49,13 @@ private:
         AudioCategory category = AudioCategory::Effect;
         double volume = 1;
         PausedBy pausedBy = PausedBy::Nobody;
+        /// For music; an effect plays from a buffer of the library.
+        std::unique_ptr<ClipStream> stream;
     };
 
     void openDevice();
+    bool attachClip(Voice& voice, std::string_view filename, bool loop);
+    bool attachStream(Voice& voice, std::string_view filename, bool loop) const;
     Voice* findVoice(std::optional<int> playId);
     void applyVolume(const Voice& voice) const;
     static void setPausedBy(Voice& voice, PausedBy pausedBy);

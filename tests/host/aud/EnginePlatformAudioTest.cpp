@@ -59,10 +59,38 @@ TEST_F(AudioTest, AOneShotEndsAndALoopStartsOver) {
     EXPECT_NEAR(audio.getPlayPosition(2), 0.25, 0.06);
 }
 
+TEST_F(AudioTest, MusicEndsOrLoopsWithoutAGapThoughItIsStreamed) {
+    audio.start(1, Music, "hum.wav", false, 1);
+    run(6);
+    EXPECT_NEAR(audio.getPlayPosition(1), 0.55, 0.06);
+    run(7);
+    EXPECT_FALSE(isPlaying(1));
+
+    audio.start(2, Music, "hum.wav", true, 1);
+    const double full = level();
+    // Long enough for every buffer to be used twice.
+    for (int step = 0; step < 703; ++step) {
+        run(1);
+        ASSERT_GT(std::ranges::min(audio.device()->lastMix()), 0.9 * full) << step;
+    }
+    EXPECT_NEAR(audio.getPlayPosition(2), 0.5, 0.01);
+}
+
+TEST_F(AudioTest, MusicGoesOnAfterAFrameThatOutlastsWhatWasQueued) {
+    audio.start(1, Music, "hum.wav", true, 1);
+    const double full = level();
+    Clock::fixedFrameDelta = 40;
+    run(1);
+    Clock::fixedFrameDelta = 0.1;
+    EXPECT_NEAR(level() / full, 1, 0.01);
+    EXPECT_TRUE(isMoving(1));
+}
+
 TEST_F(AudioTest, BadClipsAndTheThirtyThirdSoundAreDropped) {
     files::replace(dir / "clips/damaged.ogg", "OggS and then nonsense");
     for (const char* name : {"missing.wav", "damaged.ogg", "", "../clips/hum.wav"}) {
         audio.start(100, Effect, name, false, 1);
+        audio.start(100, Music, name, true, 1);
         EXPECT_FALSE(isPlaying(100)) << name;
     }
     for (int playId = 1; playId <= 33; ++playId) audio.start(playId, Effect, "hum.wav", true, 1);

@@ -57,6 +57,16 @@ TEST(Output, TheGameReadsBackEveryChannelEvenUnderTransparency) {
     EXPECT_THAT(Image::fromPng(encodePng(canvas))->pixels(), ElementsAre(0x000000FFu, 0x80102030u));
 }
 
+TEST(Output, TheColoursSurviveWhetherOrNotTheyFitAPalette) {
+    for (const int count : {256, 257}) {
+        const auto colourAt = [](int x, int, Argb) { return static_cast<Argb>(x) * 0x01030507; };
+        Canvas canvas(count, 1);
+        canvas.paint(canvas.all(), colourAt);
+        const auto image = Image::fromPng(encodePng(canvas));
+        for (int x = 0; x < count; ++x) ASSERT_EQ(image->get(x, 0), canvas.at(x, 0)) << x << " of " << count;
+    }
+}
+
 TEST(Output, PublishingRemovesStaleFilesButNothingOutsideItsTwoFolders) {
     const TempDir temp;
     const fs::path& folder = temp.path();

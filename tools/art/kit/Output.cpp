@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <spng.h>
@@ -43,9 +45,34 @@ Canvas labelled(const std::string& path, const Canvas& picture, int zoom) {
     return stacked({caption.text(Type::Regular, label, 0, 2, kChalk), backed.scaled(zoom)});
 }
 
-}  // namespace
+/// A picture as one byte for each pixel, which the game unpacks in half the time that four take.
+struct Indexed {
+    spng_plte palette{};
+    spng_trns alphas{};
+    std::vector<std::uint8_t> indices;
+};
 
-std::string encodePng(const Canvas& canvas) {
+/// None when there are more colours than a palette holds.
+std::optional<Indexed> toIndexed(const Canvas& canvas) {
+    Indexed indexed;
+    std::unordered_map<Argb, std::uint8_t> indexOf;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            indexed.indices.push_back(indexOf.try_emplace(canvas.at(x, y), indexOf.size()).first->second);
+        }
+    }
+    if (indexOf.size() > std::size(indexed.palette.entries)) return std::nullopt;
+
+    for (const auto& [colour, index] : indexOf) {
+        const auto channel = [colour = colour](int shift) { return static_cast<std::uint8_t>(colour >> shift); };
+        indexed.palette.entries[index] = {.red = channel(16), .green = channel(8), .blue = channel(0)};
+        indexed.alphas.type3_alpha[index] = channel(24);
+    }
+    indexed.palette.n_entries = indexed.alphas.n_type3_entries = static_cast<std::uint32_t>(indexOf.size());
+    return indexed;
+}
+
+std::vector<std::uint8_t> toRgba(const Canvas& canvas) {
     std::vector<std::uint8_t> rgba;
     rgba.reserve(static_cast<std::size_t>(canvas.width() * canvas.height() * 4));
     for (int y = 0; y < canvas.height(); ++y) {
@@ -53,17 +80,28 @@ std::string encodePng(const Canvas& canvas) {
             for (int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<std::uint8_t>(canvas.at(x, y) >> shift));
         }
     }
+    return rgba;
+}
+
+}  // namespace
+
+std::string encodePng(const Canvas& canvas) {
+    std::optional<Indexed> indexed = toIndexed(canvas);
+    const std::vector<std::uint8_t> samples = indexed ? std::move(indexed->indices) : toRgba(canvas);
+    const spng_color_type colourType = indexed ? SPNG_COLOR_TYPE_INDEXED : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
 
     const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
     spng_ihdr header{.width = static_cast<std::uint32_t>(canvas.width()),
                      .height = static_cast<std::uint32_t>(canvas.height()),
                      .bit_depth = 8,
-                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+                     .color_type = static_cast<std::uint8_t>(colourType)};
     spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
     // Flat colours pack smaller, and unpack faster, without row filters.
     spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
     int error = spng_set_ihdr(encoder.get(), &header);
-    if (!error) error = spng_encode_image(encoder.get(), rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    if (!error && indexed) error = spng_set_plte(encoder.get(), &indexed->palette);
+    if (!error && indexed) error = spng_set_trns(encoder.get(), &indexed->alphas);
+    if (!error) error = spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     std::size_t size = 0;
     const std::unique_ptr<void, void (*)(void*)> png(
         error ? nullptr : spng_get_png_buffer(encoder.get(), &size, &error), std::free);
