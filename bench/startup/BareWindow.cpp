@@ -9,6 +9,7 @@ int main(int, char**) {
     if (!renderer) return 1;
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {}
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    }
     SDL_Quit();
 }

@@ -101,7 +101,8 @@ std::string encodePng(const Canvas& canvas) {
     int error = spng_set_ihdr(encoder.get(), &header);
     if (!error && indexed) error = spng_set_plte(encoder.get(), &indexed->palette);
     if (!error && indexed) error = spng_set_trns(encoder.get(), &indexed->alphas);
-    if (!error) error = spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    if (!error)
+        error = spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     std::size_t size = 0;
     const std::unique_ptr<void, void (*)(void*)> png(
         error ? nullptr : spng_get_png_buffer(encoder.get(), &size, &error), std::free);
