@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -175,6 +176,30 @@ TEST(Pages, CitationsAndEnvelopesHoldTheirWords) {
             if (paper.id() == "Citation" || paper.id() == "FilerEnvelope") proofreader.read(shift.env(), paper);
         }
         EXPECT_THAT(proofreader.complaints(), testing::IsEmpty());
+    });
+}
+
+TEST(Pages, TheRuleBooksListOfPapersLeavesNoGapForAPaperOutOfForce) {
+    forEachEdition([](Edition& edition) {
+        const PaperDef& rules = *edition.db.paperDefLib.find("Rules");
+        const int docs = rules.findPageIndex("docs");
+        ASSERT_GE(docs, 0);
+        for (Column column : allColumns(edition.db)) {
+            Shift shift(edition, column);
+            if (!PaperNav(shift.env(), rules, "Rules").hasPage(docs)) continue;
+            // Each column of the list, top to bottom.
+            std::map<double, std::vector<double>> rows;
+            for (const auto& visual : PaperInnerVisuals(shift.env(), rules, 0, docs).visuals) {
+                const Mark& mark = *PaperInnerVisuals::getMarkFromName(rules, docs, visual->name);
+                if (mark.type == MarkType::TEXT && mark.link && rules.findPageIndex(*mark.link) > docs)
+                    rows[visual->pos.x].push_back(visual->pos.y);
+            }
+            for (auto& [x, ys] : rows) {
+                std::ranges::sort(ys);
+                for (size_t i = 2; i < ys.size(); ++i)
+                    EXPECT_EQ(ys[i] - ys[i - 1], ys[1] - ys[0]) << edition.name() << " " << column.name() << " x " << x;
+            }
+        }
     });
 }
 
