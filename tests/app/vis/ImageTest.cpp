@@ -8,8 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/Digest.h"
 #include "app/Failure.h"
 #include "app/vis/ImageTools.h"
+#include "support/app/AllocationCounter.h"
 #include "support/app/Sketch.h"
 
 namespace kestrova {
@@ -146,6 +148,17 @@ TEST(Png, DamagedFilesFailCleanly) {
         "7df90000000049454e44ae426082");
     EXPECT_THAT([&] { Image::fromPng(claimsToBeHuge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("100000x100000")));
+
+    // Within the largest size allowed, but the file is far too short to hold it.
+    std::string claimsToBeLarge = whole;
+    const std::string size = fromHex("00001f4000001f40");
+    claimsToBeLarge.replace(16, size.size(), size);
+    const uint32_t crc = Digest::crc32(std::string_view(claimsToBeLarge).substr(12, 17));
+    for (int i = 0; i < 4; ++i) claimsToBeLarge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    const AllocationCounter allocations;
+    EXPECT_THAT([&] { Image::fromPng(claimsToBeLarge); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot hold 8000x8000")));
+    EXPECT_LT(allocations.bytes(), 1u << 20);
 }
 
 TEST(ImageTools, ShadowCoversAllButTheFullyTransparent) {
