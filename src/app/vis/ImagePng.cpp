@@ -26,6 +26,7 @@ void check(int error, const char* action) {
 
 /// Deflate packs at most about 1032 bytes into one, and the stream's own framing only adds to the file.
 constexpr std::uint64_t kMaxInflation = 1100;
+constexpr std::size_t kMaxSideChunkBytes = 4 << 20;
 
 int channelsOf(std::uint8_t colorType) {
     switch (colorType) {
@@ -56,6 +57,8 @@ void swapRedAndBlue(std::span<Pixel> pixels) {
 
 std::shared_ptr<Image> Image::fromPng(std::span<const std::uint8_t> bytes) {
     const Context context = makeContext(0);
+    // What a chunk beside the pixels may take, inflated text and colour profiles included: those are never read.
+    check(spng_set_chunk_limits(context.get(), kMaxSideChunkBytes, kMaxSideChunkBytes), "read");
     check(spng_set_png_buffer(context.get(), bytes.data(), bytes.size()), "read");
     spng_ihdr header{};
     check(spng_get_ihdr(context.get(), &header), "read");

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "app/Digest.h"
 #include "app/Failure.h"
@@ -19,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using namespace std::string_literals;
 
 constexpr Pixel kRed = 0xFFFF0000;
 constexpr Pixel kBlue = 0xFF0000FF;
@@ -138,6 +140,28 @@ TEST(Png, TakesTransparencyFromAPaletteOrAColourKey) {
     EXPECT_THAT(Image::fromPng(keyed)->pixels(), ElementsAre(0x00FF0000, kBlue));
 }
 
+std::string bigEndian(uint32_t value) {
+    std::string bytes;
+    for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>(value >> shift);
+    return bytes;
+}
+
+/// The PNG with a chunk put in before its pixels.
+std::string withChunk(const std::string& png, std::string_view type, std::string_view data) {
+    const std::string body = std::string(type).append(data);
+    std::string chunk = bigEndian(static_cast<uint32_t>(data.size())) + body + bigEndian(Digest::crc32(body));
+    return std::string(png).insert(png.find("IDAT") - 4, chunk);
+}
+
+std::string deflated(const std::string& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              bytes.size(), Z_BEST_COMPRESSION);
+    packed.resize(size);
+    return packed;
+}
+
 TEST(Png, DamagedFilesFailCleanly) {
     const std::string whole = imageOf({"rgb", "kw."})->toPng();
     for (std::size_t size = 0; size < whole.find("IEND") - 12; ++size) {
@@ -151,14 +175,21 @@ TEST(Png, DamagedFilesFailCleanly) {
 
     // Within the largest size allowed, but the file is far too short to hold it.
     std::string claimsToBeLarge = whole;
-    const std::string size = fromHex("00001f4000001f40");
-    claimsToBeLarge.replace(16, size.size(), size);
-    const uint32_t crc = Digest::crc32(std::string_view(claimsToBeLarge).substr(12, 17));
-    for (int i = 0; i < 4; ++i) claimsToBeLarge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    const std::string header = claimsToBeLarge.substr(12, 17).replace(4, 8, bigEndian(8000) + bigEndian(8000));
+    claimsToBeLarge.replace(12, 21, header + bigEndian(Digest::crc32(header)));
     const AllocationCounter allocations;
     EXPECT_THAT([&] { Image::fromPng(claimsToBeLarge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot hold 8000x8000")));
     EXPECT_LT(allocations.bytes(), 1u << 20);
+
+    // A few kilobytes of text or colour profile that would inflate to 16 MB.
+    const std::string bomb = deflated(std::string(16 << 20, '\0'));
+    for (const auto& [type, data] : {std::pair("zTXt", "k\0\0"s + bomb), std::pair("iCCP", "p\0\0"s + bomb)}) {
+        EXPECT_THAT([&] { Image::fromPng(withChunk(whole, type, data)); },
+                    testing::ThrowsMessage<Failure>(testing::HasSubstr("limits")))
+            << type;
+    }
+    EXPECT_EQ(Image::fromPng(withChunk(whole, "tEXt", "k\0small"s))->width(), 3);
 }
 
 TEST(ImageTools, ShadowCoversAllButTheFullyTransparent) {
