@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Failure.h"
+#include "app/Solo.h"
+#include "support/app/Expect.h"
 #include "support/app/PrintGeometry.h"
 
 namespace kestrova {
@@ -62,6 +64,16 @@ TEST(Affine, ScalesThenRotatesThenTranslatesAndInverts) {
     EXPECT_LT(affine.transformPoint({1, 0}).distTo({10, -1}), 1e-9);
     EXPECT_TRUE(Affine::mult(affine.inverted(), affine).matches({}, 1e-9));
     EXPECT_THROW(Affine::makeScale(0, 1).inverted(), Failure);
+}
+
+TEST(Solo, LendsItsValueToOneUserAtATime) {
+    Solo<Point> work(Point(1, 2));
+    EXPECT_FAILURE(work.unlock(), "Solo unlock() called while not locked: kestrova::Solo<kestrova::Point>");
+    work.lock().x = 5;
+    EXPECT_FAILURE(work.lock(), "Solo lock() called while already locked: kestrova::Solo<kestrova::Point>");
+    work.unlock();
+    EXPECT_EQ(work.lock(), Point(5, 2));
+    EXPECT_TRUE(work.locked());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <new>
 
+#include <fmt/format.h>
 #include <spng.h>
 
 #include "app/Failure.h"
@@ -23,6 +24,30 @@ void check(int error, const char* action) {
     if (error != SPNG_OK) throw Failure(std::string("Can't ") + action + " PNG: " + spng_strerror(error));
 }
 
+/// Deflate packs at most about 1032 bytes into one, and the stream's own framing only adds to the file.
+constexpr std::uint64_t kMaxInflation = 1100;
+constexpr std::size_t kMaxSideChunkBytes = 4 << 20;
+
+int channelsOf(std::uint8_t colorType) {
+    switch (colorType) {
+        case SPNG_COLOR_TYPE_TRUECOLOR: return 3;
+        case SPNG_COLOR_TYPE_GRAYSCALE_ALPHA: return 2;
+        case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA: return 4;
+        default: return 1;
+    }
+}
+
+/// A header may claim a picture far larger than the file could hold, and its pixels are not to be made room for.
+void checkRoomFor(const spng_ihdr& header, std::size_t fileSize) {
+    const std::uint64_t bitsPerRow = std::uint64_t{header.width} * channelsOf(header.color_type) * header.bit_depth;
+    // Each row starts with the byte that names its filter.
+    const std::uint64_t rawSize = (1 + (bitsPerRow + 7) / 8) * header.height;
+    if (rawSize > fileSize * kMaxInflation) {
+        throw Failure(
+            fmt::format("Can't read PNG: {} bytes cannot hold {}x{} pixels", fileSize, header.width, header.height));
+    }
+}
+
 /// The codec's bytes are red, green, blue, alpha. The same exchange serves in both directions.
 void swapRedAndBlue(std::span<Pixel> pixels) {
     for (Pixel& p : pixels) p = (p & 0xFF00FF00) | pixel::b(p) << 16 | pixel::r(p);
@@ -32,11 +57,15 @@ void swapRedAndBlue(std::span<Pixel> pixels) {
 
 std::shared_ptr<Image> Image::fromPng(std::span<const std::uint8_t> bytes) {
     const Context context = makeContext(0);
+    // What a chunk beside the pixels may take, inflated text and colour profiles included: those are never read.
+    check(spng_set_chunk_limits(context.get(), kMaxSideChunkBytes, kMaxSideChunkBytes), "read");
     check(spng_set_png_buffer(context.get(), bytes.data(), bytes.size()), "read");
     spng_ihdr header{};
     check(spng_get_ihdr(context.get(), &header), "read");
 
-    std::vector<Pixel> pixels(checkedPixelCount(header.width, header.height));
+    const std::size_t pixelCount = checkedPixelCount(header.width, header.height);
+    checkRoomFor(header, bytes.size());
+    std::vector<Pixel> pixels(pixelCount);
     const std::size_t size = pixels.size() * sizeof(Pixel);
     check(spng_decode_image(context.get(), pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS), "read");
     swapRedAndBlue(pixels);

@@ -7,9 +7,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include "app/Digest.h"
 #include "app/Failure.h"
 #include "app/vis/ImageTools.h"
+#include "support/app/AllocationCounter.h"
 #include "support/app/Sketch.h"
 
 namespace kestrova {
@@ -17,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using namespace std::string_literals;
 
 constexpr Pixel kRed = 0xFFFF0000;
 constexpr Pixel kBlue = 0xFF0000FF;
@@ -136,6 +140,28 @@ TEST(Png, TakesTransparencyFromAPaletteOrAColourKey) {
     EXPECT_THAT(Image::fromPng(keyed)->pixels(), ElementsAre(0x00FF0000, kBlue));
 }
 
+std::string bigEndian(uint32_t value) {
+    std::string bytes;
+    for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>(value >> shift);
+    return bytes;
+}
+
+/// The PNG with a chunk put in before its pixels.
+std::string withChunk(const std::string& png, std::string_view type, std::string_view data) {
+    const std::string body = std::string(type).append(data);
+    std::string chunk = bigEndian(static_cast<uint32_t>(data.size())) + body + bigEndian(Digest::crc32(body));
+    return std::string(png).insert(png.find("IDAT") - 4, chunk);
+}
+
+std::string deflated(const std::string& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              bytes.size(), Z_BEST_COMPRESSION);
+    packed.resize(size);
+    return packed;
+}
+
 TEST(Png, DamagedFilesFailCleanly) {
     const std::string whole = imageOf({"rgb", "kw."})->toPng();
     for (std::size_t size = 0; size < whole.find("IEND") - 12; ++size) {
@@ -146,6 +172,24 @@ TEST(Png, DamagedFilesFailCleanly) {
         "7df90000000049454e44ae426082");
     EXPECT_THAT([&] { Image::fromPng(claimsToBeHuge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("100000x100000")));
+
+    // Within the largest size allowed, but the file is far too short to hold it.
+    std::string claimsToBeLarge = whole;
+    const std::string header = claimsToBeLarge.substr(12, 17).replace(4, 8, bigEndian(8000) + bigEndian(8000));
+    claimsToBeLarge.replace(12, 21, header + bigEndian(Digest::crc32(header)));
+    const AllocationCounter allocations;
+    EXPECT_THAT([&] { Image::fromPng(claimsToBeLarge); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot hold 8000x8000")));
+    EXPECT_LT(allocations.bytes(), 1u << 20);
+
+    // A few kilobytes of text or colour profile that would inflate to 16 MB.
+    const std::string bomb = deflated(std::string(16 << 20, '\0'));
+    for (const auto& [type, data] : {std::pair("zTXt", "k\0\0"s + bomb), std::pair("iCCP", "p\0\0"s + bomb)}) {
+        EXPECT_THAT([&] { Image::fromPng(withChunk(whole, type, data)); },
+                    testing::ThrowsMessage<Failure>(testing::HasSubstr("limits")))
+            << type;
+    }
+    EXPECT_EQ(Image::fromPng(withChunk(whole, "tEXt", "k\0small"s))->width(), 3);
 }
 
 TEST(ImageTools, ShadowCoversAllButTheFullyTransparent) {

@@ -6,6 +6,7 @@
 namespace {
 
 thread_local size_t allocations = 0;
+thread_local size_t allocatedBytes = 0;
 
 }  // namespace
 
@@ -13,17 +14,23 @@ size_t kestrova::AllocationCounter::total() {
     return allocations;
 }
 
+size_t kestrova::AllocationCounter::totalBytes() {
+    return allocatedBytes;
+}
+
 #ifdef __SANITIZE_ADDRESS__
 
 // Replacing operator new would cost the sanitizer its checks, so its own hook does the counting.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) {
+extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t size) {
     ++allocations;
+    allocatedBytes += size;
 }
 
 #else
 
 void* operator new(size_t size) {
     ++allocations;
+    allocatedBytes += size;
     if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
     throw std::bad_alloc();
 }
