@@ -5,6 +5,11 @@
 
 #include <sstream>
 
+#include "app/BuildSettings.h"
+#include "app/plat/Files.h"
+#include "app/plat/PlatformDisk.h"
+#include "data/formats/Archive.h"
+#include "support/data/TestPlatform.h"
 #include "support/test/RouteLab.h"
 
 namespace kestrova {
@@ -106,6 +111,34 @@ TEST(Soak, TheSameSeedGivesTheSameFactsAndFacesInEveryPlaythrough) {
     EXPECT_EQ(first[1], first[0]);
     EXPECT_EQ(play("seed 5"), first);
     EXPECT_NE(play("seed 6")[0].second, first[0].second);
+}
+
+// Over the game's own routes, through many days, nights and saves. On the desktop: the phone's first lesson taps along
+// the rack where the game's clock has got to, and that clock runs on from one playthrough to the next.
+TEST(Soak, TheSameSeedGivesTheSameStoryOnEveryDay) {
+    const auto assets =
+        Archive::unpack(files::read(builtDataDir() / PlatformDisk::kArchiveName).value(), build::kArchiveKey);
+    const auto routeList = std::ranges::find(assets, "assets/data/Auto.txt", &Archive::File::name);
+    ASSERT_NE(routeList, assets.end());
+    // The first list of routes is the one that counts.
+    const RouteLab lab("@\n\tstory 3 potato\n\tstory 3 potato\n" + routeList->bytes);
+    const auto play = [&] {
+        std::ostringstream out;
+        Soak run(lab.params(), AutoPlan().setFromFile(kAllAtSpeed + "seed 5"), out);
+        EXPECT_TRUE(run.run()) << out.str();
+        std::vector<std::vector<std::string>> facts;
+        for (const Playthrough& playthrough : run.autoGame().playthroughs()) {
+            facts.push_back(playthrough.endReport.value().factLines);
+            // Every save has an id of its own, which the facts point to.
+            std::erase_if(facts.back(), [](const std::string& line) { return line.starts_with("Save/ParentId "); });
+        }
+        return facts;
+    };
+    const auto first = play();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_THAT(first[0], testing::Contains(MatchesRegex("Game/Day = ([2-9]|[1-9][0-9]+)")));
+    EXPECT_EQ(first[1], first[0]);
+    EXPECT_EQ(play(), first);
 }
 
 TEST(Soak, EveryKindOfAuditGivesItsPictureAndAnEmptyOneNoFile) {

@@ -51,7 +51,8 @@ std::shared_ptr<Text> ProgressVisuals::makeText(double y) const {
 }
 
 void ProgressVisuals::makeRouteNumbers() {
-    double room = width_;
+    // Between the paddings, so that the last number ends inside the band.
+    double room = width_ - 2 * kStatusPadding;
     for (const Playthrough& playthrough : playthroughs_) {
         const auto& text = playthroughTexts_.emplace_back(makeText(0));
         text->setText(std::to_string(playthrough.route.num));
@@ -59,11 +60,21 @@ void ProgressVisuals::makeRouteNumbers() {
     }
     const int numGaps = std::max(static_cast<int>(playthroughs_.size()) - 1, 1);
     const double spacing = std::floor(std::clamp(room / numGaps, kMinNumberSpacing, kMaxNumberSpacing));
+    // Where they do not fit in one row, as on a phone, they go on in the next, and the rest of the band moves down.
     double x = kStatusPadding;
     for (const auto& text : playthroughTexts_) {
-        text->setX(x);
+        if (x > kStatusPadding && x + text->width() > width_ - kStatusPadding) {
+            x = kStatusPadding;
+            ++numberRows_;
+        }
+        text->pos = {x, topY_ + kStatusPadding + (numberRows_ - 1) * font_->lineHeight()};
         x += text->width() + spacing;
     }
+    for (const auto& text : {statusText_, timeText_, memText_}) text->setY(text->pos.y + extraRowsHeight());
+}
+
+double ProgressVisuals::extraRowsHeight() const {
+    return (numberRows_ - 1) * font_->lineHeight();
 }
 
 void ProgressVisuals::stop(const std::string& finalStatus) {
@@ -75,7 +86,7 @@ void ProgressVisuals::stop(const std::string& finalStatus) {
 
 void ProgressVisuals::draw(Drawer& drawer, double memUsage, const AutoPlayer* autoPlayer) {
     if (running_ && autoPlayer) showPlayer(*autoPlayer, memUsage);
-    if (running_ && !autoPlayer) backFill_->setSize(width_, font_->lineHeight() + 2 * kStatusPadding);
+    if (running_ && !autoPlayer) backFill_->setSize(width_, numberRows_ * font_->lineHeight() + 2 * kStatusPadding);
     backFill_->setColor(autoPlayer && autoPlayer->paused() ? kPausedBackColor : kBackColor);
     drawer.add(pos_, backFill_);
     drawer.add(pos_, statusText_);
@@ -91,7 +102,8 @@ void ProgressVisuals::showPlayer(const AutoPlayer& autoPlayer, double memUsage) 
     statusText_->setText(StringUtil::join(autoPlayer.status(), "\n"));
     setRightAligned(*timeText_, StringUtil::formatTime(stopwatch_.seconds()));
     setRightAligned(*memText_, fmt::format("{:.1f} MB", std::floor(memUsage / kBytesPerMegabyte * 10) / 10));
-    backFill_->setSize(width_, topY_ + statusText_->height() + font_->lineHeight() + 2 * kStatusPadding);
+    backFill_->setSize(width_,
+                       topY_ + statusText_->height() + font_->lineHeight() + extraRowsHeight() + 2 * kStatusPadding);
 }
 
 void ProgressVisuals::setRightAligned(Text& text, std::string_view content) const {

@@ -31,6 +31,8 @@ public:
 private:
     std::shared_ptr<Text> makeText(double y) const;
     void makeRouteNumbers();
+    /// Below the first row of route numbers.
+    double extraRowsHeight() const;
     void showPlayer(const AutoPlayer& autoPlayer, double memUsage);
     void setRightAligned(Text& text, std::string_view content) const;
 
@@ -44,6 +46,7 @@ private:
     std::shared_ptr<Text> timeText_;
     std::shared_ptr<Text> memText_;
     std::vector<std::shared_ptr<Text>> playthroughTexts_;
+    int numberRows_ = 1;
     Stopwatch stopwatch_;
     bool running_ = true;
 };

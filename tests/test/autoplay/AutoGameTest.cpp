@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/ent/Drawer.h"
 #include "app/ent/HostState.h"
+#include "app/ent/QuadIter.h"
 #include "app/vis/SoftwareRenderer.h"
 #include "play/day/booth/carousel/Carousel.h"
 #include "play/day/booth/desk/DeskItem.h"
@@ -100,6 +102,34 @@ TEST_F(AutoGameTest, TheAbortKeyFailsEvenAnEndlessRouteAndLeavesTheGameToThePers
     EXPECT_EQ(game->autoPlayer(), nullptr);
     EXPECT_THAT(*lab->read("auto.log"), HasSubstr("timed-course1 (endless) -> ERROR\nFinished in "));
     EXPECT_EQ(hostFrame(), 1);
+}
+
+TEST(ProgressVisuals, EveryRouteNumberAndStatusLineLiesOnTheBandOnEveryLayout) {
+    std::string routeList = "@\n";
+    for (int num = 1; num <= 32; ++num) routeList += fmt::format("\tstory {} r\n", num);
+    const RouteLab lab(routeList + "default");
+    for (const PlatformKind kind : {PlatformKind::DESKTOP, PlatformKind::TABLET, PlatformKind::PHONE}) {
+        AutoGame game(lab.params(kind), AutoPlan().setFromFile("routes\n\tall"));
+        ProgressVisuals visuals(game.game().bootstrap(), game.playthroughs());
+        Drawer drawer;
+        visuals.draw(drawer, 0, game.autoPlayer());
+        QuadIter quads;
+        quads.begin(drawer);
+        // The band's own fill comes first.
+        const Quad band = quads.next();
+        ASSERT_TRUE(band.valid);
+        EXPECT_GE(band.px, 0) << toString(kind);
+        EXPECT_LE(band.pr, game.width()) << toString(kind);
+        int numQuads = 0;
+        while (quads.hasNext()) {
+            const Quad& quad = quads.next();
+            if (!quad.valid) continue;
+            ++numQuads;
+            EXPECT_TRUE(band.px <= quad.px && quad.pr <= band.pr && band.py <= quad.py && quad.pb <= band.pb)
+                << toString(kind) << " " << quad.toString();
+        }
+        EXPECT_GT(numQuads, 32) << toString(kind);
+    }
 }
 
 TEST_F(AutoGameTest, SlowModeUpdatesInEveryEleventhFrameOrOnRealInput) {
