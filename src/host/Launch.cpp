@@ -26,11 +26,13 @@ int launch(const std::vector<std::string>& args, GameFactory factory, const std:
     applyLaunchLink(args, commandLine);
     std::optional<Window> window;
     try {
+        // The window comes first, so that a player who started the game from a menu learns what went wrong.
+        window.emplace();
         auto disk = std::make_shared<FileDisk>(dataDir, FileDisk::findSaveDir(commandLine.savedir));
         disk->requireArchive();
         disk->requireWritableSaveDir();
         disk->removeAbandonedWrites();
-        EngineHost(window.emplace(), std::move(disk), commandLine, std::move(factory)).run();
+        EngineHost(*window, std::move(disk), commandLine, std::move(factory)).run();
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "kestrova: " << error.what() << std::endl;

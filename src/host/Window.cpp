@@ -207,8 +207,9 @@ int Window::refreshRate() const {
 }
 
 void Window::showMessage(const std::string& text) const {
-    if (!isShown_ || video_.isHeadless) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, text.c_str(), window_.get());
+    if (video_.isHeadless) return;
+    // Before the window is shown, the box stands on its own.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, text.c_str(), isShown_ ? window_.get() : nullptr);
 }
 
 void Window::present() {

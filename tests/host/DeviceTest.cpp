@@ -1,7 +1,14 @@
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "host/EnginePlatformSys.h"
 #include "host/ScreenDetails.h"
+#include "host/Window.h"
 
 namespace kestrova {
 namespace {
@@ -29,6 +36,18 @@ TEST(EnginePlatformSys, NamesTheLocalesLanguage) {
     for (const auto& [language, country, code] : cases) {
         EXPECT_EQ(EnginePlatformSys::toLanguageCode(language, country), code) << language;
     }
+}
+
+TEST(EnginePlatformSys, NamesTheSystemItRunsOn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Window window;
+    utsname names{};
+    ASSERT_EQ(uname(&names), 0);
+    std::string system = names.sysname;
+    std::ranges::transform(system, system.begin(), [](unsigned char c) { return std::tolower(c); });
+    // It goes into the link that looks for updates.
+    EXPECT_EQ(EnginePlatformSys(window).osName(), system);
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
