@@ -68,12 +68,27 @@ TEST(BorderDay, TheSecretPoliceAreAtTheWindowUncalled) {
     EXPECT_EQ(stage.border().stateName(), "inspecting");
 }
 
-TEST(BorderDay, TheSergeantComesForTheTimeBombUncalled) {
+TEST(BorderDay, TheSergeantComesForTheTimeBombUncalledAndGoesBackToHisPost) {
     BorderStage stage(15, kDesktopScreen, BorderStage::queue({"SURVEYOR_15", "PRISON_GUARD_15", "CITIZEN"}));
+    const Person& sergeant = stage.border().guard(1);
+    stage.wait(15);
+    const Point post = sergeant.foot();
     stage.call();
     stage.waitFor("waiting-for-chat");
+    for (int i = 0; i < 4; ++i) {
+        stage.wait(1);
+        stage.shot(fmt::format("timebomb-{}", i));
+    }
     stage.waitForBooth("working", 10);
     EXPECT_EQ(stage.day().numMadeTravelers, 2);
+
+    stage.wait(8);
+    for (int wire = 0; wire < 4; ++wire) stage.booth().engine().handleTimeBombCutWire(wire);
+    stage.waitFor("ready-to-call", 60);
+    EXPECT_TRUE(stage.waitUntil([&] { return sergeant.foot() == post; }, 30));
+    stage.shot("timebomb-after");
+    stage.call();
+    EXPECT_EQ(stage.day().numMadeTravelers, 3);
 }
 
 TEST(BorderDay, ADetentionIsCountedOnceAndTheGuardsReturn) {
