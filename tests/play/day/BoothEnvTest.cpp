@@ -273,5 +273,37 @@ TEST(Traveler, AForgedNumberDiffersInExactlyOnePlace) {
     }
 }
 
+TEST(Traveler, TakesWhatHisScriptSaysAndLeavesTheRestToChance) {
+    SmallBooth t({.travelers = "A\n\t+ Passport\n\t= name -Doe\n\t= want pass\n\t= slow true\n\t= canDetain no\n"
+                               "\t= special left-door\n\t= idNumber 12345-ABCDE\n"
+                               "B\n\t+ Passport\n\t= name Ann\n\t= forceDeny true\n\t= special booth\n",
+                  .cells = {{"TRAVELERS", "A\nB"}}});
+    Traveler& a = t.booth.admit();
+    EXPECT_EQ(a.name.last, "Doe");
+    EXPECT_FALSE(a.name.first.empty());
+    EXPECT_EQ(a.idNumber, "12345-ABCDE");
+    EXPECT_TRUE(a.canGivePaper("Passport"));
+    EXPECT_FALSE(a.canGivePaper("Permit"));
+    a.addRejectPaperId("PORT");
+    EXPECT_FALSE(a.canGivePaper("Passport"));
+    EXPECT_TRUE(a.slow);
+    EXPECT_FALSE(a.canDetain);
+    EXPECT_FALSE(a.forceDeny);
+    EXPECT_TRUE(a.isSpecial());
+    EXPECT_FALSE(a.specialEnterRight());
+    EXPECT_THAT(a.heightInMeters, AllOf(Gt(a.face->heightInMeters() - 0.1), Le(a.face->heightInMeters())));
+    EXPECT_EQ(a.heightInCm(), Num::roundToInt(a.heightInMeters * 100));
+
+    Traveler& b = t.booth.admit();
+    EXPECT_EQ(b.name.first, "Ann");
+    EXPECT_FALSE(b.name.last.empty());
+    EXPECT_THAT(b.idNumber, MatchesRegex("[0-9A-HJ-NP-X]{5}-[0-9A-HJ-NP-X]{5}"));
+    EXPECT_FALSE(b.canGivePaper("Passport")) << "he wants nothing he was not told to want";
+    EXPECT_TRUE(b.forceDeny);
+    EXPECT_TRUE(b.canDetain);
+    EXPECT_FALSE(b.slow);
+    EXPECT_TRUE(b.specialEnterRight());
+}
+
 }  // namespace
 }  // namespace kestrova
