@@ -257,11 +257,13 @@ TEST_P(Tidiness, EveryNightWithItsVisitorsAndASickChild) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Tidiness,
-    testing::Combine(testing::Values(kDesktopScreen, kTabletScreen, kNarrowPhoneScreen, kWidePhoneScreen),
-                     testing::Values("en", "de")),
-    [](const auto& info) { return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Screens, Tidiness,
+                         testing::Combine(testing::Values(kDesktopScreen, kTabletScreen, kNarrowPhoneScreen,
+                                                          kWidePhoneScreen, kTallPhoneScreen),
+                                          testing::Values("en", "de")),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace kestrova

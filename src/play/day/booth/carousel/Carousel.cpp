@@ -195,7 +195,8 @@ int Carousel::getScrollFallbackSlotIndex(int slotIndex) const {
 
 // A slot that is too tall rises over the counter rather than sinking into the rack.
 double Carousel::getSlotTopY(double slotHeight) const {
-    return std::min(std::floor(area_.cy() - slotHeight / 2), area_.b() - slotHeight);
+    const double middle = std::floor(area_.cy());
+    return std::min(std::floor(middle - slotHeight / 2), area_.b() - slotHeight);
 }
 
 bool Carousel::autoIsAnimating() const {

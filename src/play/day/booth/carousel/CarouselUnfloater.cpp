@@ -45,7 +45,7 @@ void CarouselUnfloater::takeAt(Point stagePos) {
     if (!item || !item->unfloatIfPossible()) return;
     lastUnfloatTime_ = now;
     lastUnfloatWorldPos_ = stagePos;
-    takeBursts_->add(item->worldRect().center());
+    takeBursts_->add(item->worldRect().center().floored());
 }
 
 double CarouselUnfloater::width() const {

@@ -86,7 +86,7 @@ void Tutor::onReactBulletinPassthrough(Input& input) {
 }
 
 Point Tutor::centerOf(const Rect& rectInBooth) const {
-    return booth_.pos + rectInBooth.center();
+    return booth_.pos + rectInBooth.center().floored();
 }
 
 Carousel& Tutor::carousel() const {
