@@ -1,7 +1,10 @@
 #include "play/day/booth/Booth.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
+#include "app/Num.h"
 #include "data/paper/PaperDef.h"
 #include "play/day/booth/TravelerEnt.h"
 #include "play/day/booth/fixtures/ConsoleEnt.h"
@@ -168,6 +171,22 @@ TEST(Booth, PapersGoThroughTheSlotOneAtATime) {
 
     stage.settle();
     EXPECT_EQ(stage.item("Passport").giveable(), Giveable::YES_NOW);
+}
+
+TEST(Booth, APaperFloatingInThePhonesWindowBobsAboutTheMiddleOfTheWall) {
+    BoothStage stage({.kind = PlatformKind::PHONE});
+    stage.sendIn();
+    ASSERT_TRUE(stage.waitUntil([&] { return stage.has("Passport") && stage.item("Passport").isFloating(); }));
+    const DeskItem& passport = stage.item("Passport");
+    const Rect& wall = stage.layout().wall;
+    ASSERT_EQ(Num::toInt(wall.h) % 2, 1) << "an even wall hides the rounding";
+    for (int frame = 0; frame < 40; ++frame) {
+        stage.frame();
+        ASSERT_TRUE(passport.isFloating());
+        const double bob = 4 * std::cos(4 * stage.env().clock.time() + 0.1 * passport.x());
+        const double middle = std::floor(wall.y + wall.h / 2);
+        EXPECT_EQ(passport.y(), std::floor(middle - passport.height() / 2 + bob)) << "frame " << frame;
+    }
 }
 
 TEST(Booth, KeysTurnPagesAndOnceBoughtOpenTheTools) {

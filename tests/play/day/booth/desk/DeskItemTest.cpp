@@ -200,6 +200,36 @@ TEST_F(DeskItems, ABumpSoundsOnceAndLeavesTheDrawerClosed) {
     EXPECT_EQ(heard("filer-close"), 1);
 }
 
+TEST_F(DeskItems, AToolsHoldStopsTheItemsOwnMovesForTwoUpdates) {
+    const auto item = make({.reveal = {Kind::INFILER}, .filerType = FilerType::CANFILER});
+    fingers.hold(5);
+    const Point slot = item->pos;
+    item->pos.y += 40;
+    item->carouselSetControlledForOneFrame();
+    fingers.hold(2);
+    EXPECT_EQ(item->pos.y, slot.y + 40);
+    fingers.hold(1);
+    EXPECT_EQ(item->pos, slot);
+}
+
+TEST_F(DeskItems, SavingAWallPlaceLeavesTheItemWhereItIs) {
+    const auto item = layOpen();
+    const Point where = item->pos;
+    item->carouselSaveMountPos({30, 40});
+    std::vector<Point> reported;
+    item->whenMounted = [&](DeskItem& mounted, bool) { reported.push_back(mounted.pos); };
+    item->carouselSaveMountPos({30, 40});
+    EXPECT_THAT(reported, ElementsAre(Point(30, 40)));
+    EXPECT_EQ(item->pos, where);
+}
+
+TEST_F(DeskItems, HangsJustAboveTheOpenDrawerIfThereIsOne) {
+    const auto item = layOpen(FilerType::CANFILER);
+    EXPECT_EQ(item->carouselYAboveFiler(), layout.filer.y - filer->openHeight() - 40 - 20);
+    const auto withoutDrawer = group->add<DeskItem>(DeskItem::Setup{});
+    EXPECT_EQ(withoutDrawer->carouselYAboveFiler(), 0);
+}
+
 TEST_F(DeskItems, PrintsLineByLineAfterAPause) {
     const auto item = make({.reveal = {Kind::PRINTBOTTOM}});
     fingers.hold(175);

@@ -32,6 +32,8 @@ TEST(InspectUiDiagram, JoinsTheSpotsWhereThereIsRoomAndKeepsTheVerdictOnScreen) 
         Point join;
     } cases[] = {
         {PlatformKind::DESKTOP, {300, 50, 40, 10}, {20, 70, 40, 10}, Side::H, {180, 65}},
+        {PlatformKind::DESKTOP, {300, 51, 40, 11}, {20, 70, 40, 11}, Side::H, {180, 66}},
+        {PlatformKind::DESKTOP, {201, 20, 91, 10}, {300, 90, 91, 10}, Side::V, {295, 60}},
         {PlatformKind::DESKTOP, {200, 20, 90, 10}, {300, 90, 90, 10}, Side::V, {295, 60}},
         {PlatformKind::DESKTOP, {200, 20, 40, 10}, {204, 90, 40, 10}, Side::L, {180, 60}},
         {PlatformKind::DESKTOP, {20, 20, 40, 10}, {24, 90, 40, 10}, Side::R, {84, 60}},
