@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/ent/Trunk.h"
 #include "app/plat/Layout.h"
 
@@ -22,7 +24,15 @@ void AutoAudit::addScreenshot(Trunk& trunk) {
 }
 
 void AutoAudit::save(const std::filesystem::path& filename) const {
-    if (resultImageGrid_.hasImages()) resultImageGrid_.manualWrappedImage()->save(filename);
+    if (!resultImageGrid_.hasImages()) return;
+    const std::vector<ImageGrid> parts = resultImageGrid_.splitToFit(Image::kMaxPixelCount);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::filesystem::path partName = filename;
+        if (i > 0)
+            partName.replace_filename(
+                fmt::format("{}-{}{}", filename.stem().string(), i + 1, filename.extension().string()));
+        parts[i].manualWrappedImage()->save(partName);
+    }
 }
 
 }  // namespace kestrova

@@ -27,7 +27,8 @@ public:
     void addScreenshot(Trunk& trunk);
     void advanceRow() { resultImageGrid_.advanceRow(); }
 
-    /// Writes a PNG file, unless there is nothing to show. Throws when it cannot.
+    /// Writes a PNG file, unless there is nothing to show. A sheet too large for one picture goes on in NAME-2.png,
+    /// NAME-3.png and so on, cut between days where it can be. Throws when it cannot write.
     void save(const std::filesystem::path& filename) const;
 
 private:

@@ -79,4 +79,42 @@ std::shared_ptr<Image> ImageGrid::verticalImage() const {
     return paint(arrange(-1, false), PasteMode::REPLACE);
 }
 
+std::vector<ImageGrid> ImageGrid::splitToFit(std::int64_t maxPixels) const {
+    struct Line {
+        std::vector<ImagePtr> images;
+        std::int64_t width = 0;
+        std::int64_t height = 0;
+    };
+    // Each row is one line of the manual layout; a row too large for any part is cut into several lines.
+    std::vector<Line> lines(1);
+    for (size_t i = 0; i < images_.size(); ++i) {
+        const Image& image = *images_[i];
+        const std::int64_t width = lines.back().width + image.width();
+        const std::int64_t height = std::max<std::int64_t>(lines.back().height, image.height());
+        const bool rowStarts = std::ranges::binary_search(rowStarts_, i);
+        if ((rowStarts || width * height > maxPixels) && !lines.back().images.empty()) lines.emplace_back();
+        Line& line = lines.back();
+        line.images.push_back(images_[i]);
+        line.width += image.width();
+        line.height = std::max<std::int64_t>(line.height, image.height());
+    }
+
+    std::vector<ImageGrid> parts(1);
+    std::int64_t partWidth = 0;
+    std::int64_t partHeight = 0;
+    for (const Line& line : lines) {
+        const std::int64_t width = std::max(partWidth, line.width);
+        if (width * (partHeight + line.height) > maxPixels && parts.back().hasImages()) {
+            parts.emplace_back();
+            partWidth = partHeight = 0;
+        }
+        ImageGrid& part = parts.back();
+        part.advanceRow();
+        for (const ImagePtr& image : line.images) part.add(image);
+        partWidth = std::max(partWidth, line.width);
+        partHeight += line.height;
+    }
+    return parts;
+}
+
 }  // namespace kestrova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     std::shared_ptr<Image> manualWrappedImage(int maxWidth = 0) const;
     std::shared_ptr<Image> horizontalImage() const;
     std::shared_ptr<Image> verticalImage() const;
+
+    /// The grid cut into grids whose `manualWrappedImage` holds at most `maxPixels` each: between rows where it can,
+    /// and inside a row only where that row alone is too large. A grid that fits comes back whole.
+    std::vector<ImageGrid> splitToFit(std::int64_t maxPixels) const;
 
 private:
     struct Arrangement {

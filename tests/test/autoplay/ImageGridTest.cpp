@@ -54,5 +54,26 @@ TEST(ImageGrid, WithoutImagesEveryLayoutIsEmpty) {
     }
 }
 
+TEST(ImageGrid, ASheetTooLargeForOnePictureIsCutBetweenRowsAndElseInsideOne) {
+    ImageGrid grid;
+    grid.add(block(2, 2, 'a'));
+    grid.add(block(2, 2, 'b'));
+    grid.advanceRow();
+    grid.add(block(1, 1, 'c'));
+    grid.advanceRow();
+    for (char letter : {'d', 'e', 'f'}) grid.add(block(2, 1, letter));
+
+    std::vector<std::string> sheets;
+    for (const ImageGrid& part : grid.splitToFit(12)) sheets.push_back(letters(part.manualWrappedImage()));
+    EXPECT_EQ(sheets, (std::vector<std::string>{"aabb/aabb/c.../", "ddeeff/"}));
+
+    sheets.clear();
+    for (const ImageGrid& part : grid.splitToFit(4)) sheets.push_back(letters(part.manualWrappedImage()));
+    EXPECT_EQ(sheets, (std::vector<std::string>{"aa/aa/", "bb/bb/", "c/", "ddee/", "ff/"}));
+
+    ASSERT_EQ(grid.splitToFit(100).size(), 1U);
+    EXPECT_EQ(letters(grid.splitToFit(100)[0].manualWrappedImage()), letters(grid.manualWrappedImage()));
+}
+
 }  // namespace
 }  // namespace kestrova
