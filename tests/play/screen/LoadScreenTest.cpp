@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "ScreenFixture.h"
+#include "app/Num.h"
 #include "app/vis/Fill.h"
 #include "data/Db.h"
 #include "play/day/Day.h"
@@ -160,6 +161,38 @@ TEST_P(SavedDays, ALongStoryOpensOnItsLatestDayAndADragClicksNothing) {
     EXPECT_EQ(message(), "no dialog");
     choose("new-root");
     EXPECT_TRUE(game.waitForScreen<IntroScreen>());
+}
+
+TEST(LoadScreen, MarksEveryEndingOnceOneHasBeenReached) {
+    constexpr int kReached = 0b101;
+    for (const PlatformKind kind : {PlatformKind::DESKTOP, PlatformKind::PHONE}) {
+        for (const int endBits : {0, kReached}) {
+            SCOPED_TRACE(testing::Message() << toString(kind) << " " << endBits);
+            Stage stage(kind);
+            Bootstrap& bootstrap = stage.bootstrap;
+            bootstrap.alltimeStats.orBits("EndBits", endBits);
+            stage.root().add<LoadScreen>(bootstrap.alltimeStats, bootstrap.saveManager);
+            stage.frame();
+
+            const auto picture = stage.picture();
+            const int width = bootstrap.layout.kPixelWidth;
+            const int top = LoadScreenDim(bootstrap.layout).scrollerMarginT - 8;
+            const int numEnds = static_cast<int>(bootstrap.db().endLib.getEndIds().size());
+            ASSERT_GT(numEnds, 3);
+            // The picture has the device's pixels.
+            const double scale = picture->width() / static_cast<double>(width);
+            for (int end = 0; end < numEnds; ++end) {
+                Rect mark(width - 3 - 4 * numEnds + 4 * end, top, 3, 3);
+                mark.scale1(scale);
+                const Pixel shown = endBits == 0                 ? Pixel{0xFF000000}
+                                    : (kReached >> end & 1) != 0 ? Pixel{0xFFFFFFFF}
+                                                                 : LoadScreenDim::kColorFaded;
+                EXPECT_THAT(picture->copy(mark)->pixels(), testing::Each(shown)) << "ending " << end;
+                EXPECT_EQ(picture->get(Num::toInt(mark.r()), Num::toInt(mark.y)), 0xFF000000)
+                    << "a gap after ending " << end;
+            }
+        }
+    }
 }
 
 /// The caption of its current look; empty for one without any.
