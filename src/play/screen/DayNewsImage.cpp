@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -209,6 +210,8 @@ Rect LayoutImage::getColorBoundsRect(const Image& image, Pixel mask, Pixel color
 
 std::shared_ptr<Image> DayNewsImage::make(const Db& db, Rand& rand, const DayNews& dayNews) {
     const LayoutImage layout(db.res, dayNews.dayId);
+    // Both faces are needed, whether or not this morning's articles use the headline one.
+    for (const std::string_view fontId : {"title_news", "regular"}) db.fontLib.get(fontId);
     Typesetter typesetter(db, rand, layout);
     typesetter.addDateLine(dayNews.date);
     typesetter.addWordBreaks();

@@ -34,6 +34,11 @@ public:
     /// Glides to its cell from there. The line appears on arrival.
     void lerpFrom(Point prePos);
 
+    /// Empty until the button has arrived in its cell.
+    const DiagramLine& connectingLine() const { return *diagramLine_; }
+    /// Null while the line keeps to one track.
+    const Fill* connectingLineBackFill() const { return diagramLineBackFill_.get(); }
+
     void draw(Drawer& drawer) override;
 
 private:

@@ -2,15 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 #include <fmt/format.h>
 
 #include "ScreenFixture.h"
+#include "app/Num.h"
+#include "app/vis/Fill.h"
 #include "data/Db.h"
 #include "play/day/Day.h"
+#include "play/save/SaveNode.h"
 #include "play/screen/IntroScreen.h"
 #include "play/screen/NewsScreen.h"
 #include "play/screen/NightScreen.h"
 #include "play/ui/Confirm.h"
+#include "play/ui/DiagramLine.h"
 
 namespace kestrova {
 namespace {
@@ -155,6 +161,103 @@ TEST_P(SavedDays, ALongStoryOpensOnItsLatestDayAndADragClicksNothing) {
     EXPECT_EQ(message(), "no dialog");
     choose("new-root");
     EXPECT_TRUE(game.waitForScreen<IntroScreen>());
+}
+
+TEST(LoadScreen, MarksEveryEndingOnceOneHasBeenReached) {
+    constexpr int kReached = 0b101;
+    for (const PlatformKind kind : {PlatformKind::DESKTOP, PlatformKind::PHONE}) {
+        for (const int endBits : {0, kReached}) {
+            SCOPED_TRACE(testing::Message() << toString(kind) << " " << endBits);
+            Stage stage(kind);
+            Bootstrap& bootstrap = stage.bootstrap;
+            bootstrap.alltimeStats.orBits("EndBits", endBits);
+            stage.root().add<LoadScreen>(bootstrap.alltimeStats, bootstrap.saveManager);
+            stage.frame();
+
+            const auto picture = stage.picture();
+            const int width = bootstrap.layout.kPixelWidth;
+            const int top = LoadScreenDim(bootstrap.layout).scrollerMarginT - 8;
+            const int numEnds = static_cast<int>(bootstrap.db().endLib.getEndIds().size());
+            ASSERT_GT(numEnds, 3);
+            // The picture has the device's pixels.
+            const double scale = picture->width() / static_cast<double>(width);
+            for (int end = 0; end < numEnds; ++end) {
+                Rect mark(width - 3 - 4 * numEnds + 4 * end, top, 3, 3);
+                mark.scale1(scale);
+                const Pixel shown = endBits == 0                 ? Pixel{0xFF000000}
+                                    : (kReached >> end & 1) != 0 ? Pixel{0xFFFFFFFF}
+                                                                 : LoadScreenDim::kColorFaded;
+                EXPECT_THAT(picture->copy(mark)->pixels(), testing::Each(shown)) << "ending " << end;
+                EXPECT_EQ(picture->get(Num::toInt(mark.r()), Num::toInt(mark.y)), 0xFF000000)
+                    << "a gap after ending " << end;
+            }
+        }
+    }
+}
+
+/// The caption of its current look; empty for one without any.
+std::string captionOf(const LoadButton& loadButton) {
+    auto& button = dynamic_cast<Button&>(*loadButton.children().front());
+    const auto& overlays = button.mode()->overlays;
+    return overlays.empty() ? "" : dynamic_cast<const Text&>(*overlays.front()).text();
+}
+
+TEST(LoadButton, ShowsWhenAndWithWhatADayWasSavedAndRunsItsLineBackToThatBeforeIt) {
+    struct Case {
+        PlatformKind kind;
+        std::vector<Point> onTrack;
+        std::vector<Point> branching;
+        Rect strip;
+    };
+    // In the button's own coordinates: back to the edge of the day before, or round the corner onto its track.
+    const Case cases[] = {
+        {PlatformKind::DESKTOP, {{-1, 14}, {-11, 14}}, {{-1, 14}, {-41, 14}, {-41, -11}}, {-42, -11, 3, 25}},
+        {PlatformKind::TABLET, {{29, -1}, {29, -7}}, {{29, -1}, {29, -22}, {-7, -22}}, {-7, -23, 36, 3}},
+    };
+    std::tm saved{};
+    saved.tm_year = 2026 - 1900;
+    saved.tm_mon = 6;
+    saved.tm_mday = 3;
+    saved.tm_hour = 9;
+    saved.tm_min = 5;
+    saved.tm_isdst = -1;
+    const int64_t savedAt = static_cast<int64_t>(std::mktime(&saved)) * 1000;
+    const auto day = [&](std::string id, int number, int money) {
+        SaveHeader header;
+        header.id = std::move(id);
+        header.date = savedAt;
+        header.day = number;
+        header.money = money;
+        return std::make_shared<SaveNode>(header);
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(toString(test.kind));
+        Stage stage(test.kind);
+        const LoadScreenDim dim(stage.env().layout);
+        Ent& holder = stage.root();
+        const auto root = holder.add<LoadButton>(dim, nullptr, std::make_shared<SaveNode>(), 0, nullptr);
+        const auto second = holder.add<LoadButton>(dim, root.get(), day("A", 2, 120), 0, nullptr);
+        const auto onTrack = holder.add<LoadButton>(dim, second.get(), day("B", 3, -4), 0, nullptr);
+        const auto branching = holder.add<LoadButton>(dim, second.get(), day("C", 3, 0), 1, nullptr);
+        for (const auto& button : {root, second, onTrack, branching}) button->lerpFrom(button->pos);
+
+        EXPECT_EQ(findButton(stage, "new-root"), root->children().front().get());
+        EXPECT_EQ(captionOf(*root), "");
+        EXPECT_TRUE(root->connectingLine().points().empty());
+        EXPECT_EQ(captionOf(*second), "07/03 09:05\n120C");
+        EXPECT_EQ(captionOf(*onTrack), "07/03 09:05\n-4C");
+
+        EXPECT_EQ(onTrack->connectingLine().points(), test.onTrack);
+        EXPECT_EQ(onTrack->connectingLineBackFill(), nullptr);
+        EXPECT_EQ(branching->connectingLine().points(), test.branching);
+        ASSERT_NE(branching->connectingLineBackFill(), nullptr);
+        EXPECT_EQ(branching->connectingLineBackFill()->hitRect(), test.strip);
+
+        for (const auto& button : {root, second}) button->setMode(LoadMode::DELETING);
+        EXPECT_EQ(dynamic_cast<Button&>(*root->children().front()).modeName(), "normal");
+        EXPECT_EQ(dynamic_cast<Button&>(*second->children().front()).mode()->overlays.size(), 2u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadScreen, SavedDays, testing::ValuesIn(kAllPlatformKinds),
