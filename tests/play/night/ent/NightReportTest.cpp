@@ -211,14 +211,17 @@ TEST(NightReport, TheSleepButtonFollowsTheChoicesAndWorksOnce) {
 
 TEST(NightReport, LongNewsShrinksTheLinesAndThenTheLetters) {
     const struct {
-        int numMessages, lineHeight, messageLineHeight;
-    } cases[] = {{2, 17, 12}, {11, 13, 12}, {14, 13, 9}, {16, 13, 7}};
+        int numMessages, lineHeight, messageLineHeight, numDividers;
+    } cases[] = {{2, 17, 12, 1}, {11, 13, 12, 1}, {14, 13, 9, 1}, {16, 13, 7, 1}, {19, 13, 7, 0}};
     for (const auto& expected : cases) {
         Night night(PlatformKind::PHONE);
         night.day.nightEventIds.assign(expected.numMessages, "NEWS");
         night.open().skipRevealAnimation();
         EXPECT_EQ(night.line(LineKind::FOOD).height(), expected.lineHeight) << expected.numMessages;
         EXPECT_EQ(night.text("some news")->font()->lineHeight(), expected.messageLineHeight) << expected.numMessages;
+        const auto dividers =
+            std::ranges::count_if(night.drawn<Fill>(), [](const Fill* fill) { return fill->height() == 1; });
+        EXPECT_EQ(dividers, expected.numDividers) << expected.numMessages;
     }
 }
 
