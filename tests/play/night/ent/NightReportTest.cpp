@@ -250,6 +250,25 @@ TEST(FamilyPicture, CascadesAMembersTroublesOnAPhone) {
                             Pair(1, Point(91, 43)), Pair(1, Point(131, 43)), Pair(6, Point(171, 43))));
 }
 
+TEST(FamilyPicture, OverlappingEmptyTokenSlotsMeetHalfWayOnAPhone) {
+    Night night(PlatformKind::PHONE);
+    night.open();
+    std::vector<Rect> shown;
+    for (const Sprite* sprite : night.drawn<Sprite>()) {
+        if (sprite->image() == night.stage.env.res.getImage("assets/Tokens.png")) shown.push_back(*sprite->clip);
+    }
+    ASSERT_EQ(shown.size(), 7u);
+    const double step = 29 * 2.0 / 3 - 10;
+    EXPECT_NEAR(shown[0].w, 29 * 2.0 / 3 - 5, 1e-9);
+    for (std::size_t slot = 1; slot < shown.size(); ++slot) {
+        EXPECT_NEAR(shown[slot].x, shown[slot - 1].r(), 1e-9) << slot;
+        if (slot < 6) {
+            EXPECT_NEAR(shown[slot].w, step, 1e-9) << slot;
+        }
+    }
+    EXPECT_NEAR(shown[6].w, 29 * 2.0 / 3 - 5, 1e-9);
+}
+
 TEST(FamilyPicture, ShowsWhatTheHouseholdHas) {
     Night night;
     night.story.facts.setValueText("Night/Apartment", "C6");
