@@ -42,7 +42,11 @@ const Tutor* findActiveTutor(const Trunk& trunk) {
 
 std::vector<std::string> makeFactLines(const FactSet& facts) {
     StringMap sorted;
-    for (const auto& [path, value] : facts) sorted.emplace(path, StringUtil::replace(value.text, "\n", " | "));
+    for (const auto& [path, value] : facts) {
+        // Whatever the line ends, each fact keeps to one line of the report.
+        const std::string unix = StringUtil::replace(StringUtil::replace(value.text, "\r\n", "\n"), "\r", "\n");
+        sorted.emplace(path, StringUtil::replace(unix, "\n", " | "));
+    }
     std::vector<std::string> lines;
     for (const auto& [path, text] : sorted) lines.push_back(path + " = " + text);
     return lines;

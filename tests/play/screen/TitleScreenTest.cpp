@@ -108,6 +108,18 @@ TEST_F(FirstTitle, OnlyTheRhythmInTheCornerStartsTheSoakRun) {
     EXPECT_THAT(tapRhythm({20, 20}, 0.1), IsEmpty());
     EXPECT_THAT(tapRhythm({20, 20}, 0.08), ElementsAre("START_AUTO_SOAK"));
     EXPECT_THAT(tapRhythm({49, 49}, -0.08), ElementsAre("START_AUTO_SOAK"));
+
+    // A tap out of time spoils the attempt, and is the first of the next one.
+    const auto tapGaps = [&](std::initializer_list<double> gaps) {
+        for (const double gap : gaps) {
+            now += gap;
+            stage.click({20, 20});
+        }
+        return takeRequests(stage);
+    };
+    EXPECT_THAT(tapGaps({5.0, 0.36, 0.36, 0.2}), IsEmpty());
+    EXPECT_THAT(tapGaps({0.36, 0.36, 0.31, 0.35, 0.11, 0.31, 0.32, 0.29, 0.52, 0.31, 0.32, 0.27}),
+                ElementsAre("START_AUTO_SOAK"));
 }
 
 void type(Driver& driver, std::string_view digits) {

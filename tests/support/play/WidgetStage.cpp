@@ -86,13 +86,13 @@ std::vector<Archive::File> makeFiles(std::vector<Archive::File> files) {
 
 }  // namespace
 
-WidgetStage::WidgetStage(PlatformKind kind, std::vector<Archive::File> ownFiles)
+WidgetStage::WidgetStage(PlatformKind kind, std::vector<Archive::File> ownFiles, int screenWidth, int screenHeight)
     : res_(makeFiles(std::move(ownFiles))),
       db_(res_),
       store_(std::make_shared<PlatformDisk>()),
       settings_(store_, "en"),
       speaker_(audio_, std::make_unique<AnySound>()),
-      layout(*TestDevice(kind).platform),
+      layout(*TestDevice(kind, screenWidth, screenHeight).platform),
       input(Rect(0, 0, layout.kPixelWidth, layout.kPixelHeight)),
       env(db_, res_, settings_, layout, unbug_, speaker_, gameTransition, commandLine_) {
     // A clock's first update only starts it.

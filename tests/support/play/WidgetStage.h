@@ -23,8 +23,10 @@ namespace kestrova {
 /// ASCII letter is a block 3 wide and 5 high that advances by 4.
 class WidgetStage {
 public:
-    /// `ownFiles` are added to the stage's, and replace those of the same name.
-    explicit WidgetStage(PlatformKind kind = PlatformKind::DESKTOP, std::vector<Archive::File> ownFiles = {});
+    /// `ownFiles` are added to the stage's, and replace those of the same name. Without a screen size, the device has
+    /// a typical screen of its kind.
+    explicit WidgetStage(PlatformKind kind = PlatformKind::DESKTOP, std::vector<Archive::File> ownFiles = {},
+                         int screenWidth = 0, int screenHeight = 0);
 
     /// Updates and reacts, with `host` as the input.
     void step(double dt = 0.02);

@@ -1,5 +1,7 @@
 #include "test/autoplay/AutoGame.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -222,6 +224,18 @@ TEST_F(AutoGameTest, TheSentryNotesAStackOutOfOrderOnce) {
     env().runSentry();
     EXPECT_EQ(env().getEndReport().sentryErrors.size(), 1u);
     EXPECT_THAT(player().status().back(), testing::ContainsRegex("^one . Day 1 . Trav #.*Tightstack wrong order"));
+}
+
+TEST_F(AutoGameTest, TheEndReportGivesEachFactOneLineInPathOrder) {
+    start("");
+    runUntil([&] { return env().getStoryState() != nullptr; });
+    FactSet& facts = env().getStoryState()->facts;
+    facts.setValueText("Zz/Letter", "dear\nsir");
+    facts.setValueText("Aa/Letter", "yours\r\ntruly\rme");
+    const std::vector<std::string> lines = env().getEndReport().factLines;
+    EXPECT_TRUE(std::ranges::is_sorted(lines));
+    EXPECT_EQ(lines.front(), "Aa/Letter = yours | truly | me");
+    EXPECT_EQ(lines.back(), "Zz/Letter = dear | sir");
 }
 
 TEST_F(AutoGameTest, WithoutABoothEveryQueryHasAQuietAnswer) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/plat/PlatformSocial.h"
+#include "app/vis/Fill.h"
 #include "app/vis/Sprite.h"
 #include "app/vis/Text.h"
 #include "play/AlltimeStats.h"
@@ -66,8 +67,8 @@ std::vector<Archive::File> nightFiles() {
 
 /// A new story's first night: savings 30, salary 30, rent -20, heat -10, food -20.
 struct Night {
-    explicit Night(PlatformKind kind = PlatformKind::DESKTOP)
-        : stage(kind, nightFiles()), story(StoryState::Normal{}, stats, kind) {}
+    explicit Night(PlatformKind kind = PlatformKind::DESKTOP, int screenWidth = 0, int screenHeight = 0)
+        : stage(kind, nightFiles(), screenWidth, screenHeight), story(StoryState::Normal{}, stats, kind) {}
 
     BudgetEnt& open() {
         report = stage.env.trunk.add<BudgetEnt>(stats, story, day, [this](Family&) { ++numSleeps; });
@@ -210,14 +211,17 @@ TEST(NightReport, TheSleepButtonFollowsTheChoicesAndWorksOnce) {
 
 TEST(NightReport, LongNewsShrinksTheLinesAndThenTheLetters) {
     const struct {
-        int numMessages, lineHeight, messageLineHeight;
-    } cases[] = {{2, 17, 12}, {11, 13, 12}, {14, 13, 9}, {16, 13, 7}};
+        int numMessages, lineHeight, messageLineHeight, numDividers;
+    } cases[] = {{2, 17, 12, 1}, {11, 13, 12, 1}, {14, 13, 9, 1}, {16, 13, 7, 1}, {19, 13, 7, 0}};
     for (const auto& expected : cases) {
         Night night(PlatformKind::PHONE);
         night.day.nightEventIds.assign(expected.numMessages, "NEWS");
         night.open().skipRevealAnimation();
         EXPECT_EQ(night.line(LineKind::FOOD).height(), expected.lineHeight) << expected.numMessages;
         EXPECT_EQ(night.text("some news")->font()->lineHeight(), expected.messageLineHeight) << expected.numMessages;
+        const auto dividers =
+            std::ranges::count_if(night.drawn<Fill>(), [](const Fill* fill) { return fill->height() == 1; });
+        EXPECT_EQ(dividers, expected.numDividers) << expected.numMessages;
     }
 }
 
@@ -246,6 +250,25 @@ TEST(FamilyPicture, CascadesAMembersTroublesOnAPhone) {
                             Pair(1, Point(91, 43)), Pair(1, Point(131, 43)), Pair(6, Point(171, 43))));
 }
 
+TEST(FamilyPicture, OverlappingEmptyTokenSlotsMeetHalfWayOnAPhone) {
+    Night night(PlatformKind::PHONE);
+    night.open();
+    std::vector<Rect> shown;
+    for (const Sprite* sprite : night.drawn<Sprite>()) {
+        if (sprite->image() == night.stage.env.res.getImage("assets/Tokens.png")) shown.push_back(*sprite->clip);
+    }
+    ASSERT_EQ(shown.size(), 7u);
+    const double step = 29 * 2.0 / 3 - 10;
+    EXPECT_NEAR(shown[0].w, 29 * 2.0 / 3 - 5, 1e-9);
+    for (std::size_t slot = 1; slot < shown.size(); ++slot) {
+        EXPECT_NEAR(shown[slot].x, shown[slot - 1].r(), 1e-9) << slot;
+        if (slot < 6) {
+            EXPECT_NEAR(shown[slot].w, step, 1e-9) << slot;
+        }
+    }
+    EXPECT_NEAR(shown[6].w, 29 * 2.0 / 3 - 5, 1e-9);
+}
+
 TEST(FamilyPicture, ShowsWhatTheHouseholdHas) {
     Night night;
     night.story.facts.setValueText("Night/Apartment", "C6");
@@ -259,6 +282,29 @@ TEST(FamilyPicture, ShowsWhatTheHouseholdHas) {
                 ElementsAre(testing::Key(0), Pair(2, Point(69, 223)), testing::Key(0), testing::Key(0)));
     EXPECT_THAT(night.sprites("Tokens"), AllOf(SizeIs(7), Contains(Pair(5, Point(25, 60))),
                                                Contains(Pair(1, Point(25, 122))), Contains(testing::Key(0)).Times(5)));
+}
+
+TEST(FamilyPicture, LinesUpTheFooterBetweenTwoDividersOnATablet) {
+    Night night(PlatformKind::TABLET, 1200, 2000);
+    ASSERT_EQ(night.stage.layout.kPixelHeight, 640);
+    night.story.facts.setValueText("Night/TokenIds", "Sadrin");
+    night.story.giveUpgrade(Upgrade::RULEBOOK_TABS);
+    night.open();
+
+    std::vector<double> dividers;
+    for (const Fill* fill : night.drawn<Fill>()) {
+        if (fill->width() == 384 && fill->height() == 1) dividers.push_back(fill->hostPos.y + fill->pos.y);
+    }
+    EXPECT_THAT(dividers, ElementsAre(131, 585));
+    EXPECT_THAT(night.sprites("Emotions"), ElementsAre(Pair(1, Point(72, 63)), Pair(1, Point(142, 63)),
+                                                       Pair(1, Point(212, 63)), Pair(1, Point(282, 63))));
+    EXPECT_THAT(night.sprites("ApartmentClass"), ElementsAre(Pair(0, Point(5, 597))));
+    EXPECT_THAT(night.sprites("Tokens"),
+                ElementsAre(Pair(0, Point(50, 597)), Pair(0, Point(118, 597)), Pair(0, Point(152, 597)),
+                            Pair(0, Point(186, 597)), Pair(0, Point(220, 597)), Pair(0, Point(254, 597)),
+                            Pair(3, Point(84, 597))));
+    EXPECT_THAT(night.sprites("papers/PassportOuterKalvoria"), ElementsAre(Pair(0, Point(338, 592))));
+    EXPECT_THAT(night.sprites("Upgrades"), ElementsAre(Pair(0, Point(288, 594)), Pair(3, Point(288, 614))));
 }
 
 TEST(FamilyPicture, CountsHomePassportsUntilTheyAreTakenAndThenForeignOnes) {
