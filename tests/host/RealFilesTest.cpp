@@ -10,6 +10,7 @@
 
 #include "app/plat/FileDisk.h"
 #include "app/plat/Files.h"
+#include "app/vis/Image.h"
 #include "data/Db.h"
 #include "data/people/NameCycler.h"
 #include "host/social/LocalGameStore.h"
@@ -206,6 +207,20 @@ TEST_F(RealFiles, WithADamagedLanguagePackTheStoryGoesOnInEnglish) {
         EXPECT_EQ(game->bootstrap().languageCode(), "en");
         EXPECT_TRUE(game->screen<NightScreen>());
     }
+}
+
+TEST_F(RealFiles, TheScreenshotKeyLeavesAPictureOfTheScreenInTheSaveFolder) {
+    launch();
+    show<NightScreen>("night");
+    game->press(Key::SCREENSHOT);
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::directory_iterator(saveDir))
+        if (entry.path().extension() == ".png") pictures.push_back(entry.path());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(pictures[0].filename().string().starts_with("Screenshot-"));
+    const auto picture = Image::fromPng(files::read(pictures[0]).value());
+    EXPECT_EQ(picture->width(), game->game().width());
+    EXPECT_EQ(picture->height(), game->game().height());
 }
 
 template <class Fault>

@@ -94,7 +94,10 @@ std::string Lang::makeAlias(Rand& rand, std::string_view name) const {
     const auto& [letter, sets] = *ArrayUtil::pickRandomItem(candidates, rand);
     const std::u32string_view set = *ArrayUtil::pickRandomItem(sets, rand);
     const char32_t original = *letter;
-    while (*letter == original) *letter = *ArrayUtil::pickRandomItem(set, rand);
+    // Each set offers a choice, so the draw ends.
+    char32_t swapped = original;
+    while (swapped == original) swapped = *ArrayUtil::pickRandomItem(set, rand);
+    *letter = swapped;
     return StringUtil::utf32ToUtf8(letters);
 }
 

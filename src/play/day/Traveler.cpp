@@ -65,7 +65,7 @@ struct Traveler::Casting {
             std::span<const Criminal> criminals)
         : numVaccines(rand.random() > 0.5 ? 2 : 3),
           contrabandTypes(spec.var("contrabandTypes")),
-          error(spec.customError ? spec.customError : std::move(chosenError)),
+          error(spec.customError ? spec.customError : chosenError),
           factGroups(spec.customFactGroups),
           male(spec.var("gender") == "M") {
         if (spec.customError) Trace::verbose("Traveler", "Ignoring given error to use custom: {}", error->id);

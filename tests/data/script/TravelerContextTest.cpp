@@ -50,6 +50,12 @@ TEST_F(TravelerContextTest, TheWorldFillsInWhatTheScriptLeavesOpen) {
     EXPECT_THAT(fixed.initialPaperIds, ElementsAre("P", "Q"));
 
     EXPECT_THAT(make("A\n\t= purpose WORK\n\tMANUALPAPERS").initialPaperIds, ElementsAre());
+
+    const TravelerSpec grouped = make("A\n\t= purpose WORK\n\t( Twins\n\t\tPassport/Name\n\t\tPermit/Name");
+    ASSERT_EQ(grouped.customFactGroups.size(), 1u);
+    EXPECT_EQ(grouped.customFactGroups[0].id, "Twins");
+    EXPECT_TRUE(grouped.customFactGroups[0].hasPath("Permit/Name"));
+    EXPECT_EQ(grouped.customFactGroups[0].paths.size(), 2u);
 }
 
 TEST_F(TravelerContextTest, ChoicesFollowTheirWeights) {

@@ -87,6 +87,11 @@ TEST(BoothEngine, PapersGoBackOnceStampedOrWanted) {
         return ids;
     };
     EXPECT_THAT(giveable(), ElementsAre("Cash", "TokenOwl"));
+    int changes = 0;
+    t.engine.whenWantedPapersChanged = [&] { ++changes; };
+    t.engine.applyOps({command("Want perm")});
+    EXPECT_THAT(giveable(), UnorderedElementsAre("Cash", "Permit", "TokenOwl"));
+    EXPECT_EQ(changes, 1);
     t.engine.applyOps({command("Reject  Owl")});
     t.engine.stampPaper("Passport", REASONED);
     EXPECT_THAT(giveable(), ElementsAre("Cash", "Permit"));
@@ -212,6 +217,8 @@ TEST(BoothEngine, CommandsReachTheDayAndSomeEndTheBatch) {
 
     t.booth.admit();
     t.booth.stampAndReturn("Passport", APPROVED);
+    t.engine.applyOps({command("Resist"), command("Unresist")});
+    EXPECT_FALSE(t.engine.wantResist());
     t.engine.applyOps({command("Resist"), command("Leave Left")});
     EXPECT_EQ(t.engine.givenApproval().toString(), "DENIEDREASONED");
     EXPECT_EQ(t.story.facts().getValueInt("Game/Left"), 2);

@@ -13,6 +13,7 @@
 #include "play/Settings.h"
 #include "play/save/SaveManager.h"
 #include "support/app/TempDir.h"
+#include "support/test/GameDriver.h"
 
 namespace kestrova {
 namespace {
@@ -77,6 +78,12 @@ TEST(Kills, LoseNoSavedDayAndDamageNoFile) {
             store.get("settings");
             store.get("stats");
         }
+        // The game starts on what the kills left, and takes up the latest day.
+        const TestDevice device;
+        device.platform->disk = std::make_shared<FileDisk>(builtDataDir(), dir.path());
+        GameDriver game(device);
+        game.wait(1);
+        EXPECT_EQ(game.bootstrap().saveManager.getRoot()->getLatestHeader().id, saves.getRoot()->getLatestHeader().id);
         for (const auto& file : std::filesystem::directory_iterator(dir.path()))
             EXPECT_EQ(file.path().string().find(".damaged"), std::string::npos) << file.path();
     }

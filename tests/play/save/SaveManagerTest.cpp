@@ -71,6 +71,26 @@ TEST_F(Saves, ARefusedWriteIsReportedAndChangesNothing) {
     EXPECT_EQ(tree(), "1(2(4*))");
 }
 
+/// Takes every write but that of the list of days.
+struct ListRefused : PlatformDiskMemWrapper {
+    bool setPersistentString(std::string_view name, std::optional<std::string_view> value) override {
+        return name != "headers" && PlatformDiskMemWrapper::setPersistentString(name, value);
+    }
+};
+
+TEST(SavesOverARefusedList, TakeBackTheDayThatTheListCouldNotName) {
+    const auto disk = std::make_shared<PlatformDiskMemWrapper>();
+    const auto refusing = std::make_shared<ListRefused>();
+    for (const auto& target : {disk, std::static_pointer_cast<PlatformDiskMemWrapper>(refusing)}) {
+        EncryptedStore store(target);
+        FactSet facts;
+        facts.setValueInt("Game/Day", 2);
+        const auto id = SaveManager(store).save(facts);
+        EXPECT_EQ(id.has_value(), target == disk);
+        EXPECT_EQ(target->persistentStrings.size(), target == disk ? 2u : 0u);
+    }
+}
+
 TEST_F(Saves, OneDamagedFileIsSetAsideAndSparesTheOthers) {
     FactSet facts;
     const std::string second = saveNextDay(facts);
