@@ -1,5 +1,6 @@
 #include "play/day/booth/inspect/InterrogateButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Num.h"
@@ -92,10 +93,21 @@ void InterrogateButton::revealLabel(double t) {
     *label_->clip = Rect::bounds(std::floor(left), kAllAbove, std::ceil(right), 0);
 }
 
+Rect InterrogateButton::pressRect() const {
+    const Rect box = worldRect();
+    const Point at = worldPos();
+    const double labelL = at.x + std::min(0.0, label_->x());
+    const double labelR = at.x + std::max(size_.x, label_->x() + label_->width());
+    return Rect::bounds(labelL, at.y + label_->y(), labelR, box.b());
+}
+
 void InterrogateButton::react(Input& input) {
     if (!visible()) return;
-    Pointer* pointer = input.getPointerOver(*this, worldRect());
+    const Rect area = pressRect();
+    Pointer* pointer = input.getPointerOver(*this, area);
     if (!pointer) return;
+    // The label lies over the booth's own spots, which must not take the same press as a choice.
+    input.maskAreaUntilFrameEnd(area);
     pointer->setCursorHand();
     if (pointer->justDown && whenClick) whenClick(*this);
 }
