@@ -9,6 +9,7 @@
 #include "app/vis/SoftwareRenderer.h"
 #include "play/day/booth/carousel/Carousel.h"
 #include "play/day/booth/desk/DeskItem.h"
+#include "play/ui/Button.h"
 #include "support/app/FailsWith.h"
 #include "support/app/PrintGeometry.h"
 #include "support/test/RouteLab.h"
@@ -222,6 +223,36 @@ TEST_F(AutoGameTest, TheSentryNotesAStackOutOfOrderOnce) {
     env().runSentry();
     EXPECT_EQ(env().getEndReport().sentryErrors.size(), 1u);
     EXPECT_THAT(player().status().back(), testing::ContainsRegex("^one . Day 1 . Trav #.*Tightstack wrong order"));
+}
+
+TEST_F(AutoGameTest, AShotLandsNeitherByTheRightEdgeNorBelowTheBorderNorOnThePauseButton) {
+    for (const PlatformKind kind : {PlatformKind::DESKTOP, PlatformKind::TABLET, PlatformKind::PHONE}) {
+        start("ffw\n\tscreen DayScreen pause", "default", kind);
+        runToPause();
+        const Layout& layout = game->game().bootstrap().layout;
+        const double right = layout.kPixelWidth;
+        const double bottom = layout.border.b();
+        const struct {
+            Point point;
+            bool clickable;
+        } cases[] = {
+            {{0, bottom - 1}, true},
+            {{right - 21, bottom - 1}, true},
+            {{right - 20, bottom - 1}, false},
+            {{-1, bottom - 1}, false},
+            {{10, bottom}, false},
+            {{10, -1}, false},
+            {{right - 21, bottom}, false},
+        };
+        for (const auto& [point, clickable] : cases) {
+            EXPECT_EQ(env().getSnipePosIsClickable(point), clickable) << toString(kind) << " " << point.toString();
+        }
+        if (const Button* pause = env().findButton("pause"); pause && pause->worldRect().x < right - 20) {
+            const Rect rect = pause->worldRect();
+            EXPECT_FALSE(env().getSnipePosIsClickable(rect.xy())) << toString(kind);
+            EXPECT_TRUE(env().getSnipePosIsClickable(rect.xy() - Point(1, 0))) << toString(kind);
+        }
+    }
 }
 
 TEST_F(AutoGameTest, WithoutABoothEveryQueryHasAQuietAnswer) {
