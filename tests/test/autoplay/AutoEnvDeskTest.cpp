@@ -71,5 +71,28 @@ TEST(AutoEnvDesk, MountedPapersHangSideBySideFromTheWallsCornerOnEveryLayout) {
     }
 }
 
+TEST(AutoEnvDesk, APaperParksAtTheEndOfTheCounterOnItsOwnSideOrOnTheFarOne) {
+    for (const PlatformKind kind : {PlatformKind::DESKTOP, PlatformKind::TABLET}) {
+        BoothStage stage({.kind = kind, .papers = {"FamilyPhoto"}});
+        const AutoEnv env(stage.bootstrap, routeWith("default"));
+        const DeskItem& item = stage.item("FamilyPhoto");
+        ASSERT_FALSE(env.getDeskItemParkingSpotIsOnWall(item));
+        ASSERT_FALSE(item.hasDockPoint());
+        const Layout& layout = stage.layout();
+        const Point size = item.autoGetSizeForPlacement(DeskItemPlacement::OUTER);
+        const bool leftOfMiddle = item.worldRect().cx() < layout.counter.cx();
+        const double leftX = layout.boothOuterClamp.x;
+        const double rightX = layout.boothOuterClamp.r() - size.x;
+
+        for (const bool switchSides : {false, true}) {
+            const AutoEnv::ParkingSpot spot = env.getDeskItemParkingSpot(item, switchSides);
+            EXPECT_EQ(spot.placement, DeskItemPlacement::OUTER);
+            EXPECT_EQ(spot.rect, Rect(leftOfMiddle != switchSides ? leftX : rightX,
+                                      layout.booth.y + layout.outerFloorMidY - size.y * 0.5, size.x, size.y))
+                << toString(kind) << " switched " << switchSides;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrova
