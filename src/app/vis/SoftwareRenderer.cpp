@@ -6,7 +6,7 @@
 namespace kestrova {
 
 SoftwareRenderer::SoftwareRenderer(int width, int height, double postScale)
-    : image_(std::make_shared<Image>(Num::toInt(postScale) * width, Num::toInt(postScale) * height)),
+    : image_(std::make_shared<Image>(Num::toInt(postScale * width), Num::toInt(postScale * height))),
       postScale_(static_cast<float>(postScale)) {}
 
 void SoftwareRenderer::render(const Drawer& drawer) {

@@ -30,5 +30,15 @@ TEST(SoftwareRenderer, DrawsLayersInOrderOverBlackAtItsScale) {
     EXPECT_THAT(sketchOf(*renderer.image()), testing::Each("kkkkkkkkkk"));
 }
 
+TEST(SoftwareRenderer, SizesItsImageByTheScaledCanvas) {
+    SoftwareRenderer renderer(570, 320, 1.5);
+    EXPECT_EQ(renderer.image()->width(), 855);
+    EXPECT_EQ(renderer.image()->height(), 480);
+
+    SoftwareRenderer odd(5, 3, 2.5);
+    EXPECT_EQ(odd.image()->width(), 12);
+    EXPECT_EQ(odd.image()->height(), 7);
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -11,6 +11,7 @@
 #include "app/vis/SoftwareRenderer.h"
 #include "play/day/booth/carousel/Carousel.h"
 #include "play/day/booth/desk/DeskItem.h"
+#include "play/ui/Button.h"
 #include "support/app/FailsWith.h"
 #include "support/app/PrintGeometry.h"
 #include "support/test/RouteLab.h"
@@ -236,6 +237,36 @@ TEST_F(AutoGameTest, TheEndReportGivesEachFactOneLineInPathOrder) {
     EXPECT_TRUE(std::ranges::is_sorted(lines));
     EXPECT_EQ(lines.front(), "Aa/Letter = yours | truly | me");
     EXPECT_EQ(lines.back(), "Zz/Letter = dear | sir");
+}
+
+TEST_F(AutoGameTest, AShotLandsNeitherByTheRightEdgeNorBelowTheBorderNorOnThePauseButton) {
+    for (const PlatformKind kind : {PlatformKind::DESKTOP, PlatformKind::TABLET, PlatformKind::PHONE}) {
+        start("ffw\n\tscreen DayScreen pause", "default", kind);
+        runToPause();
+        const Layout& layout = game->game().bootstrap().layout;
+        const double right = layout.kPixelWidth;
+        const double bottom = layout.border.b();
+        const struct {
+            Point point;
+            bool clickable;
+        } cases[] = {
+            {{0, bottom - 1}, true},
+            {{right - 21, bottom - 1}, true},
+            {{right - 20, bottom - 1}, false},
+            {{-1, bottom - 1}, false},
+            {{10, bottom}, false},
+            {{10, -1}, false},
+            {{right - 21, bottom}, false},
+        };
+        for (const auto& [point, clickable] : cases) {
+            EXPECT_EQ(env().getSnipePosIsClickable(point), clickable) << toString(kind) << " " << point.toString();
+        }
+        if (const Button* pause = env().findButton("pause"); pause && pause->worldRect().x < right - 20) {
+            const Rect rect = pause->worldRect();
+            EXPECT_FALSE(env().getSnipePosIsClickable(rect.xy())) << toString(kind);
+            EXPECT_TRUE(env().getSnipePosIsClickable(rect.xy() - Point(1, 0))) << toString(kind);
+        }
+    }
 }
 
 TEST_F(AutoGameTest, WithoutABoothEveryQueryHasAQuietAnswer) {
