@@ -1,6 +1,10 @@
 #include "data/Res.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "app/BuildSettings.h"
@@ -15,6 +19,47 @@ namespace kestrova {
 namespace {
 
 constexpr std::string_view kLayoutFolder = "/layout/";
+/// Decoding the pictures is most of the start; beyond this many threads, they only wait on the memory.
+constexpr unsigned kMaxDecodeThreads = 8;
+
+/// A picture decoded ahead of its turn, or what stopped it.
+struct Decoded {
+    std::shared_ptr<Image> image;
+    std::exception_ptr failure;
+};
+
+/// Decodes the pictures among `files[chosen]` on several threads, each into its own slot.
+std::vector<Decoded> decodePictures(const std::vector<Archive::File>& files, const std::vector<std::size_t>& chosen) {
+    std::vector<Decoded> decoded(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t at = next++; at < chosen.size(); at = next++) {
+            const Archive::File& file = files[chosen[at]];
+            if (!file.name.ends_with(".png")) continue;
+            try {
+                decoded[chosen[at]].image = Image::fromPng(file.bytes);
+            } catch (...) {
+                decoded[chosen[at]].failure = std::current_exception();
+            }
+        }
+    };
+    const unsigned threadCount = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxDecodeThreads);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < threadCount && i < chosen.size(); ++i) helpers.emplace_back(work);
+        work();
+    }
+    return decoded;
+}
+
+/// Names the file in what stopped its picture, as decoding it in its turn would have.
+[[noreturn]] void rethrowFor(const std::string& filename, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Failure& error) {
+        throw Failure(filename + ": " + error.what());
+    }
+}
 
 std::vector<Archive::File> readArchive(const PlatformDisk& disk) {
     const auto bytes = disk.getAssetBytes(PlatformDisk::kArchiveName);
@@ -41,12 +86,31 @@ Res::Res(std::initializer_list<Archive::File> files) : Res(std::vector<Archive::
 Res::~Res() = default;
 
 void Res::registerDefaultAssets(std::vector<Archive::File> files, const std::optional<std::string>& overrideDir) {
-    for (auto& [name, bytes] : files) {
+    // The first file of a name counts, and a layout's own file replaces it. Which ones are read is settled first, so
+    // that their pictures can be decoded side by side; they are then registered one by one, in the archive's order.
+    std::vector<std::optional<std::string>> keys(files.size());
+    std::vector<std::size_t> chosen;
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        const std::string& name = files[at].name;
         if (name.find(kLayoutFolder) == name.npos) {
-            if (!defaultAssets_.contains(name)) defaultAssets_.emplace(name, toAsset(name, std::move(bytes)));
+            if (defaultAssets_.contains(name) || !seen.insert(name).second) continue;
+            keys[at] = name;
         } else if (overrideDir) {
-            defaultAssets_[StringUtil::replace(name, *overrideDir, "/")] = toAsset(name, std::move(bytes));
+            keys[at] = StringUtil::replace(name, *overrideDir, "/");
+            seen.insert(*keys[at]);
+        } else {
+            continue;
         }
+        chosen.push_back(at);
+    }
+
+    std::vector<Decoded> decoded = decodePictures(files, chosen);
+    for (const std::size_t at : chosen) {
+        auto& [name, bytes] = files[at];
+        if (decoded[at].failure) rethrowFor(name, decoded[at].failure);
+        Asset asset = decoded[at].image ? finishImage(name, std::move(decoded[at].image)) : Asset(std::move(bytes));
+        defaultAssets_.insert_or_assign(std::move(*keys[at]), std::move(asset));
     }
     if (mogrifier_) mogrifier_->processAfterLoad(*this);
     Trace::info("Res", "Loaded {} default assets", defaultAssets_.size());
@@ -82,6 +146,10 @@ Res::Asset Res::toAsset(const std::string& filename, std::string bytes) const {
     } catch (const Failure& failure) {
         throw Failure(filename + ": " + failure.what());
     }
+    return finishImage(filename, std::move(image));
+}
+
+Res::Asset Res::finishImage(const std::string& filename, std::shared_ptr<Image> image) const {
     return mogrifier_ ? mogrifier_->mogrifyImage(filename, std::move(image)) : image;
 }
 

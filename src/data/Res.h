@@ -68,6 +68,8 @@ public:
 private:
     void registerDefaultAssets(std::vector<Archive::File> files, const std::optional<std::string>& overrideDir);
     Asset toAsset(const std::string& filename, std::string bytes) const;
+    /// Registers a decoded picture with the platform's changes.
+    Asset finishImage(const std::string& filename, std::shared_ptr<Image> image) const;
     const Asset* find(std::string_view filename) const;
 
     std::shared_ptr<PlatformDisk> platformDisk_;

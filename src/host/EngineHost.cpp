@@ -45,6 +45,8 @@ EngineHost::EngineHost(Window& window, std::shared_ptr<FileDisk> disk, CommandLi
       platformSocial_(makeSocial()) {
     // The game tells the player; the log says why.
     fileDisk_->whenWriteFailed = [sys = platformSys_](const std::string& message) { sys->log("[Host] " + message); };
+    // The archive and the save folder have been checked, and the title's music is the game's first act.
+    platformAudio_->findSpeakersAhead();
     createGame(detectPlatformKind());
 }
 

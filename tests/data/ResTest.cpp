@@ -1,5 +1,6 @@
 #include "data/Res.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/Failure.h"
@@ -20,6 +21,22 @@ TEST(Res, FailuresNameTheAsset) {
                 ThrowsMessage<Failure>(StrEq("Res asset is not an image: assets/A.txt")));
     EXPECT_THAT([&] { res.getXml("assets/A.txt"); }, ThrowsMessage<Failure>(HasSubstr("assets/A.txt")));
     EXPECT_THAT([] { Res({{"assets/D.png", "junk"}}); }, ThrowsMessage<Failure>(HasSubstr("assets/D.png")));
+}
+
+/// Pictures are decoded side by side, and each must still land under its own name.
+TEST(Res, EachPictureKeepsItsNameAndTheFirstBrokenOneInTheArchiveIsNamed) {
+    constexpr int kCount = 40;
+    std::vector<Archive::File> files;
+    for (int i = 0; i < kCount; ++i)
+        files.push_back({fmt::format("assets/P{}.png", i), imageOf({std::string(i + 1, 'r')})->toPng()});
+    // Only the first file of a name counts, so a broken copy behind it is never read.
+    files.push_back({"assets/P3.png", "junk"});
+    const Res res(files);
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(res.getImage(fmt::format("assets/P{}.png", i))->width(), i + 1) << i;
+
+    files[31].bytes = "junk";
+    files[17].bytes = "junk";
+    EXPECT_THAT([&] { Res{files}; }, ThrowsMessage<Failure>(StartsWith("assets/P17.png: ")));
 }
 
 TEST(Res, TheBuiltContentLoadsOnEveryLayoutInEveryLanguage) {

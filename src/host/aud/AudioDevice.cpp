@@ -49,11 +49,17 @@ private:
     ALCdevice* device_;
 };
 
-AudioDevice::AudioDevice(Output wanted) {
+ALCdevice* AudioDevice::openSpeakers() {
+    return alcOpenDevice(nullptr);
+}
+
+AudioDevice::AudioDevice(Output wanted, std::optional<ALCdevice*> speakers) {
     if (wanted == Output::Speakers) {
-        context_ = Context::open(alcOpenDevice(nullptr), kSpeakerAttributes);
+        context_ = Context::open(speakers ? *speakers : openSpeakers(), kSpeakerAttributes);
         if (context_) return;
         Trace::always("Host", "No audio device: the game will be silent");
+    } else if (speakers && *speakers) {
+        alcCloseDevice(*speakers);
     }
     context_ = Context::open(alcLoopbackOpenDeviceSOFT(nullptr), kMemoryAttributes);
     mixesIntoMemory_ = isOpen();

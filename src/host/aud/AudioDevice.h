@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include <AL/alc.h>
 
 #include "app/Clock.h"
 
@@ -14,8 +17,12 @@ class AudioDevice {
 public:
     enum class Output { Speakers, Memory };
 
-    /// Falls back on memory when the speakers cannot be had.
-    explicit AudioDevice(Output wanted);
+    /// The sound card's device, or null. Finding it can take a while, so another thread may do it ahead of time.
+    static ALCdevice* openSpeakers();
+
+    /// Falls back on memory when the speakers cannot be had. Takes over `speakers`, which `openSpeakers` gave
+    /// ahead of time; without it, the speakers are looked for now.
+    explicit AudioDevice(Output wanted, std::optional<ALCdevice*> speakers = std::nullopt);
     ~AudioDevice();
 
     /// False when not even memory could be had.

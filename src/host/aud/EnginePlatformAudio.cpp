@@ -1,6 +1,7 @@
 #include "host/aud/EnginePlatformAudio.h"
 
 #include <AL/al.h>
+#include <AL/alc.h>
 
 #include <algorithm>
 
@@ -22,11 +23,21 @@ EnginePlatformAudio::EnginePlatformAudio(std::filesystem::path clipFolder, Audio
     : output_(output), clips_(std::move(clipFolder)) {}
 
 EnginePlatformAudio::~EnginePlatformAudio() {
+    if (speakersAhead_.valid()) {
+        if (ALCdevice* unused = speakersAhead_.get()) alcCloseDevice(unused);
+    }
     for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
 }
 
+void EnginePlatformAudio::findSpeakersAhead() {
+    if (output_ != AudioDevice::Output::Speakers || device_ || speakersAhead_.valid()) return;
+    speakersAhead_ = std::async(std::launch::async, &AudioDevice::openSpeakers);
+}
+
 void EnginePlatformAudio::openDevice() {
-    if (!device_.emplace(output_).isOpen()) return;
+    std::optional<ALCdevice*> speakers;
+    if (speakersAhead_.valid()) speakers = speakersAhead_.get();
+    if (!device_.emplace(output_, speakers).isOpen()) return;
     voices_.resize(kVoiceCount);
     for (Voice& voice : voices_) alGenSources(1, &voice.source);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,8 @@
 namespace kestrova {
 
 /// Plays the clips of a folder through a fixed pool of voices. The device is opened by the first sound, so that a
-/// start that fails for another reason is not buried under the sound system's complaints.
+/// start that fails for another reason is not buried under the sound system's complaints; a host that has made its
+/// own checks may have the sound card looked for ahead of time, while the game loads.
 class EnginePlatformAudio : public PlatformAudio {
 public:
     /// A sound beyond this many is dropped.
@@ -29,6 +31,9 @@ public:
     void stop(int playId) override;
     void setCategoryPause(AudioCategory category, bool pause) override;
     void setCategoryVolume(AudioCategory category, double volume) override;
+
+    /// Starts looking for the sound card on another thread, for the first sound to take up. Nothing that plays changes.
+    void findSpeakersAhead();
 
     /// Once per frame, before the game's update: feeds the music, and frees the voices whose sounds have ended.
     void update();
@@ -63,6 +68,8 @@ private:
 
     AudioDevice::Output output_;
     std::optional<AudioDevice> device_;
+    /// Until the first sound takes it up.
+    std::future<ALCdevice*> speakersAhead_;
     ClipLibrary clips_;
     std::vector<Voice> voices_;
     std::array<double, 2> categoryVolumes_ = {1, 1};
