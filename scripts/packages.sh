@@ -7,8 +7,9 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-# The formatter, a display with a mouse for the window tests, and the encoder that the frame recorder starts.
-test_packages=(git clang-format xvfb xdotool x11-apps ffmpeg)
+# The formatter, a display with a mouse and the fonts of a message box for the window tests, and the encoder that the
+# frame recorder starts.
+test_packages=(git clang-format xvfb xfonts-base xdotool x11-apps ffmpeg)
 
 # Installs those of the named packages that are missing.
 install_missing() {
