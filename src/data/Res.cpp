@@ -1,9 +1,8 @@
 #include "data/Res.h"
+#include <chrono>
+#include <cstdio>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -19,45 +18,14 @@ namespace kestrova {
 namespace {
 
 constexpr std::string_view kLayoutFolder = "/layout/";
-/// Decoding the pictures is most of the start; beyond this many threads, they only wait on the memory.
-constexpr unsigned kMaxDecodeThreads = 8;
 
-/// A picture decoded ahead of its turn, or what stopped it.
-struct Decoded {
-    std::shared_ptr<Image> image;
-    std::exception_ptr failure;
-};
-
-/// Decodes the pictures among `files[chosen]` on several threads, each into its own slot.
-std::vector<Decoded> decodePictures(const std::vector<Archive::File>& files, const std::vector<std::size_t>& chosen) {
-    std::vector<Decoded> decoded(files.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t at = next++; at < chosen.size(); at = next++) {
-            const Archive::File& file = files[chosen[at]];
-            if (!file.name.ends_with(".png")) continue;
-            try {
-                decoded[chosen[at]].image = Image::fromPng(file.bytes);
-            } catch (...) {
-                decoded[chosen[at]].failure = std::current_exception();
-            }
-        }
-    };
-    const unsigned threadCount = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxDecodeThreads);
-    {
-        std::vector<std::jthread> helpers;
-        for (unsigned i = 1; i < threadCount && i < chosen.size(); ++i) helpers.emplace_back(work);
-        work();
-    }
-    return decoded;
-}
-
-/// Names the file in what stopped its picture, as decoding it in its turn would have.
-[[noreturn]] void rethrowFor(const std::string& filename, const std::exception_ptr& failure) {
+/// Names the file in a failure of its picture.
+template <typename Action>
+auto forPicture(std::string_view filename, Action action) {
     try {
-        std::rethrow_exception(failure);
-    } catch (const Failure& error) {
-        throw Failure(filename + ": " + error.what());
+        return action();
+    } catch (const Failure& failure) {
+        throw Failure(std::string(filename) + ": " + failure.what());
     }
 }
 
@@ -86,33 +54,22 @@ Res::Res(std::initializer_list<Archive::File> files) : Res(std::vector<Archive::
 Res::~Res() = default;
 
 void Res::registerDefaultAssets(std::vector<Archive::File> files, const std::optional<std::string>& overrideDir) {
-    // The first file of a name counts, and a layout's own file replaces it. Which ones are read is settled first, so
-    // that their pictures can be decoded side by side; they are then registered one by one, in the archive's order.
-    std::vector<std::optional<std::string>> keys(files.size());
-    std::vector<std::size_t> chosen;
-    std::unordered_set<std::string_view> seen;
-    for (std::size_t at = 0; at < files.size(); ++at) {
-        const std::string& name = files[at].name;
+    // The first file of a name counts, and a layout's own file replaces it.
+    std::unordered_set<std::string> seen;
+    for (auto& [name, bytes] : files) {
+        std::string key;
         if (name.find(kLayoutFolder) == name.npos) {
-            if (defaultAssets_.contains(name) || !seen.insert(name).second) continue;
-            keys[at] = name;
+            if (!seen.insert(name).second) continue;
+            key = name;
         } else if (overrideDir) {
-            keys[at] = StringUtil::replace(name, *overrideDir, "/");
-            seen.insert(*keys[at]);
+            key = StringUtil::replace(name, *overrideDir, "/");
+            seen.insert(key);
         } else {
             continue;
         }
-        chosen.push_back(at);
+        Asset asset = toAsset(name, std::move(bytes));
+        defaultAssets_.insert_or_assign(std::move(key), std::move(asset));
     }
-
-    std::vector<Decoded> decoded = decodePictures(files, chosen);
-    for (const std::size_t at : chosen) {
-        auto& [name, bytes] = files[at];
-        if (decoded[at].failure) rethrowFor(name, decoded[at].failure);
-        Asset asset = decoded[at].image ? finishImage(name, std::move(decoded[at].image)) : Asset(std::move(bytes));
-        defaultAssets_.insert_or_assign(std::move(*keys[at]), std::move(asset));
-    }
-    if (mogrifier_) mogrifier_->processAfterLoad(*this);
     Trace::info("Res", "Loaded {} default assets", defaultAssets_.size());
 }
 
@@ -131,26 +88,28 @@ bool Res::loadLanguage(std::string_view languageCode) {
     loadedLanguageCode_ = std::string(languageCode);
     localizedAssets_ = std::move(assets);
     locPack_ = std::make_unique<Pack>(std::move(*pack));
-
-    if (mogrifier_) mogrifier_->processAfterLoad(*this);
     Trace::info("Res", "Loaded {} localized assets ({})", localizedAssets_.size(), *loadedLanguageCode_);
     return true;
 }
 
-Res::Asset Res::toAsset(const std::string& filename, std::string bytes) const {
+Res::Asset Res::toAsset(const std::string& filename, std::string bytes) {
     if (!filename.ends_with(".png")) return bytes;
-
-    std::shared_ptr<Image> image;
-    try {
-        image = Image::fromPng(bytes);
-    } catch (const Failure& failure) {
-        throw Failure(filename + ": " + failure.what());
-    }
-    return finishImage(filename, std::move(image));
+    forPicture(filename, [&] { Image::checkPngHeader(bytes); });
+    return Picture{std::move(bytes), nullptr};
 }
 
-Res::Asset Res::finishImage(const std::string& filename, std::shared_ptr<Image> image) const {
-    return mogrifier_ ? mogrifier_->mogrifyImage(filename, std::move(image)) : image;
+std::shared_ptr<const Image> Res::decode(std::string_view filename, const Picture& picture) const {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::shared_ptr<Image> image = forPicture(filename, [&] { return Image::fromPng(picture.png); });
+    std::fprintf(stderr, "DECODE %.3f %s %dx%d\n",
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
+                 std::string(filename).c_str(), image->width(), image->height());
+    if (!mogrifier_) return picture.image = std::move(image);
+
+    // Kept before its patches are made, which may ask for other pictures that ask for this one.
+    picture.image = mogrifier_->mogrifyImage(filename, std::move(image));
+    mogrifier_->processAfterLoad(*this);
+    return picture.image;
 }
 
 const Res::Asset* Res::find(std::string_view filename) const {
@@ -173,9 +132,18 @@ const std::string& Res::getText(std::string_view filename) const {
 }
 
 std::shared_ptr<const Image> Res::getImage(std::string_view filename) const {
-    const auto* image = std::get_if<std::shared_ptr<const Image>>(&getAsset(filename));
-    if (!image) throw Failure("Res asset is not an image: " + std::string(filename));
-    return *image;
+    const auto* picture = std::get_if<Picture>(&getAsset(filename));
+    if (!picture) throw Failure("Res asset is not an image: " + std::string(filename));
+    return picture->image ? picture->image : decode(filename, *picture);
+}
+
+void Res::forgetUnheldPictures() {
+    for (NameMap<Asset>* assets : {&localizedAssets_, &defaultAssets_}) {
+        for (auto& [name, asset] : *assets) {
+            auto* picture = std::get_if<Picture>(&asset);
+            if (picture && picture->image.use_count() == 1) picture->image.reset();
+        }
+    }
 }
 
 Xml Res::getXml(std::string_view filename) const {

@@ -20,14 +20,15 @@ class Image;
 class Mogrifier;
 class Pack;
 
-/// The one place from which the game takes its content: every file of the asset archive, decoded and kept by path. A
-/// phone's or tablet's own files replace the default ones, and the files of the loaded language pack win over both.
+/// The one place from which the game takes its content: every file of the asset archive, kept by path. A phone's or
+/// tablet's own files replace the default ones, and the files of the loaded language pack win over both.
+///
+/// A picture is decoded when it is first asked for, and kept until forgetUnheldPictures finds that nobody else holds
+/// it. Its header is checked when it is read, so that a damaged one stops the start.
 ///
 /// A path that is missing, or holds the other kind of asset, throws a Failure that names it.
 class Res {
 public:
-    using Asset = std::variant<std::string, std::shared_ptr<const Image>>;
-
     /// Reads the disk's archive. `overrideDir` is Platform::resOverrideDir; the mogrifier may be null.
     Res(std::shared_ptr<PlatformDisk> platformDisk, std::optional<std::string> overrideDir,
         std::unique_ptr<Mogrifier> mogrifier);
@@ -49,12 +50,13 @@ public:
 
     bool has(std::string_view filename) const { return find(filename) != nullptr; }
 
-    /// References are good until the next language is loaded.
-    const Asset& getAsset(std::string_view filename) const;
+    /// The reference is good until the next language is loaded.
     const std::string& getText(std::string_view filename) const;
 
     /// Shared by all callers: copy it before changing it.
     std::shared_ptr<const Image> getImage(std::string_view filename) const;
+    /// Lets go of the decoded pictures that only this holds. The next getImage of one decodes it again.
+    void forgetUnheldPictures();
 
     /// These parse anew on each call, and translate through the language pack. getXml gives the document, whose first
     /// element is the root.
@@ -66,11 +68,18 @@ public:
     std::vector<std::string> filenames() const;
 
 private:
+    /// The file's bytes, and once it is asked for, the picture with the platform's changes.
+    struct Picture {
+        std::string png;
+        mutable std::shared_ptr<const Image> image;
+    };
+    using Asset = std::variant<std::string, Picture>;
+
     void registerDefaultAssets(std::vector<Archive::File> files, const std::optional<std::string>& overrideDir);
-    Asset toAsset(const std::string& filename, std::string bytes) const;
-    /// Registers a decoded picture with the platform's changes.
-    Asset finishImage(const std::string& filename, std::shared_ptr<Image> image) const;
+    static Asset toAsset(const std::string& filename, std::string bytes);
+    const Asset& getAsset(std::string_view filename) const;
     const Asset* find(std::string_view filename) const;
+    std::shared_ptr<const Image> decode(std::string_view filename, const Picture& picture) const;
 
     std::shared_ptr<PlatformDisk> platformDisk_;
     std::unique_ptr<Mogrifier> mogrifier_;

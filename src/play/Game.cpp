@@ -126,6 +126,8 @@ void Game::exitPause() {
 }
 
 void Game::update(Input& input) {
+    // Here no entity is at work, and the screen that was left in the last frame can go.
+    if (std::exchange(mustForgetPictures_, false)) forgetOldScreensPictures();
     if (gameScreen_ && gameScreen_->canPause() && input.getKeyJustDown(Key::ESCAPE) && stater_.isInState("on")) {
         input.maskKeyUntilRelease(Key::ESCAPE);
         stater_.go("paused");

@@ -93,6 +93,8 @@ private:
     void applyPendingScreenChange();
     void applyScreenChange(const ScreenChange& change);
     void removeScreen();
+    /// Once the old screen is gone, so are the pictures that only it held.
+    void forgetOldScreensPictures();
     void prepareStory(const ScreenChange& change);
     void startEndlessDay(const EndlessId& endlessId);
     void skipToDay(int dayId);
@@ -120,6 +122,7 @@ private:
     std::shared_ptr<PauseScreen> pauseScreen_;
     std::shared_ptr<CursorEnt> cursorEnt_;
     std::optional<ScreenChange> pendingScreenChange_;
+    bool mustForgetPictures_ = false;
 
     uint32_t settingsGeneration_ = 0;
     bool wantSoak_ = false;

@@ -126,6 +126,7 @@ void Game::applyScreenChange(const ScreenChange& change) {
 
     const double memoryBefore = megabytes();
     removeScreen();
+    mustForgetPictures_ = true;
     sys.memFlush();
     const double memoryBetween = megabytes();
 
@@ -138,6 +139,12 @@ void Game::applyScreenChange(const ScreenChange& change) {
 
 void Game::removeScreen() {
     if (gameScreen_) std::exchange(gameScreen_, nullptr)->removeFromParent();
+}
+
+void Game::forgetOldScreensPictures() {
+    trunk().releaseRemoved();
+    bootstrap_.res.forgetUnheldPictures();
+    bootstrap_.platform.sys->memFlush();
 }
 
 void Game::prepareStory(const ScreenChange& change) {

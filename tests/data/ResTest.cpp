@@ -14,7 +14,7 @@ using namespace testing;
 
 TEST(Res, FailuresNameTheAsset) {
     const Res res({{"assets/A.txt", "<a>"}, {"assets/B.png", imageOf({"r"})->toPng()}});
-    EXPECT_THAT([&] { res.getAsset("assets/C"); }, ThrowsMessage<Failure>(StrEq("Res asset not found: assets/C")));
+    EXPECT_THAT([&] { res.getText("assets/C"); }, ThrowsMessage<Failure>(StrEq("Res asset not found: assets/C")));
     EXPECT_THAT([&] { res.getText("assets/B.png"); },
                 ThrowsMessage<Failure>(StrEq("Res asset is not text: assets/B.png")));
     EXPECT_THAT([&] { res.getImage("assets/A.txt"); },

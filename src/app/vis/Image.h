@@ -65,6 +65,8 @@ public:
     /// Decodes the bytes of a PNG file of any colour type. Throws when they are damaged.
     static std::shared_ptr<Image> fromPng(std::span<const std::uint8_t> bytes);
     static std::shared_ptr<Image> fromPng(std::string_view bytes);
+    /// Reads no further than the header, and throws for one that fromPng would refuse.
+    static void checkPngHeader(std::string_view bytes);
     /// The bytes of a PNG file with 8 bits a channel and alpha.
     std::string toPng() const;
     /// Writes a PNG file, replacing any that is there. Throws when it cannot.

@@ -53,16 +53,25 @@ void swapRedAndBlue(std::span<Pixel> pixels) {
     for (Pixel& p : pixels) p = (p & 0xFF00FF00) | pixel::b(p) << 16 | pixel::r(p);
 }
 
-}  // namespace
-
-std::shared_ptr<Image> Image::fromPng(std::span<const std::uint8_t> bytes) {
-    const Context context = makeContext(0);
+/// A decoder that has read the header.
+Context openPng(std::span<const std::uint8_t> bytes, spng_ihdr& header) {
+    Context context = makeContext(0);
     // What a chunk beside the pixels may take, inflated text and colour profiles included: those are never read.
     check(spng_set_chunk_limits(context.get(), kMaxSideChunkBytes, kMaxSideChunkBytes), "read");
     check(spng_set_png_buffer(context.get(), bytes.data(), bytes.size()), "read");
-    spng_ihdr header{};
     check(spng_get_ihdr(context.get(), &header), "read");
+    return context;
+}
 
+std::span<const std::uint8_t> asBytes(std::string_view bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Image::fromPng(std::span<const std::uint8_t> bytes) {
+    spng_ihdr header{};
+    const Context context = openPng(bytes, header);
     const std::size_t pixelCount = checkedPixelCount(header.width, header.height);
     checkRoomFor(header, bytes.size());
     std::vector<Pixel> pixels(pixelCount);
@@ -73,7 +82,14 @@ std::shared_ptr<Image> Image::fromPng(std::span<const std::uint8_t> bytes) {
 }
 
 std::shared_ptr<Image> Image::fromPng(std::string_view bytes) {
-    return fromPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return fromPng(asBytes(bytes));
+}
+
+void Image::checkPngHeader(std::string_view bytes) {
+    spng_ihdr header{};
+    openPng(asBytes(bytes), header);
+    checkedPixelCount(header.width, header.height);
+    checkRoomFor(header, bytes.size());
 }
 
 std::string Image::toPng() const {

@@ -64,11 +64,25 @@ FaceLib::FaceLib(const Res& res) : res_(res), paletteImage_(res.getImage("assets
     const Xml root = readXmlRoot(res, "assets/data/Faces.xml");
     for (const Xml* sheet : root.elementsNamed("sheet")) {
         const std::string& sheetId = sheet->att("id");
+        sheetIds_.push_back(sheetId);
         int cell = 0;
         for (const Xml* face : sheet->elementsNamed("face")) {
             metadatas_[fmt::format("{}:{}", sheetId, cell++)] = readMetadata(*face);
         }
     }
+}
+
+std::string FaceLib::sheetPath(std::string_view sheetId) {
+    return "assets/faces/Sheet" + std::string(sheetId);
+}
+
+std::vector<std::shared_ptr<const Image>> FaceLib::decodeSheets() const {
+    std::vector<std::shared_ptr<const Image>> sheets;
+    for (const std::string& sheetId : sheetIds_) {
+        for (const char* ending : {".png", "d.png", "p.png"})
+            sheets.push_back(res_.getImage(sheetPath(sheetId) + ending));
+    }
+    return sheets;
 }
 
 std::shared_ptr<const Face> FaceLib::makeFace(const FaceSpec& spec, bool forDoc) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/people/FaceMetadata.h"
 #include "data/people/FaceSpec.h"
@@ -30,10 +31,17 @@ public:
 
     /// A piece's sheet and cell, such as "M3:1".
     static std::string makeId(bool male, int faceIndex);
+    /// The path of a sheet's pictures, without the ending that tells them apart.
+    static std::string sheetPath(std::string_view sheetId);
+
+    /// Decodes every picture that pieces are cut from. Held while travellers come, they spare the first of them that
+    /// work.
+    std::vector<std::shared_ptr<const Image>> decodeSheets() const;
 
 private:
     const Res& res_;
     std::map<std::string, FaceMetadata> metadatas_;
+    std::vector<std::string> sheetIds_;
     std::shared_ptr<const Image> paletteImage_;
 };
 

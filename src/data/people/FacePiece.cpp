@@ -77,7 +77,7 @@ FacePiece::FacePiece(const Res& res, Kind kind, bool male, int faceIndex, bool f
     if (faceIndex < 0 || faceIndex >= FaceSpec::kPieceMax) {
         throw Failure("Face piece out of range: " + std::to_string(faceIndex));
     }
-    const std::string sheet = "assets/faces/Sheet" + FaceSpec::getSheetId(male, faceIndex);
+    const std::string sheet = FaceLib::sheetPath(FaceSpec::getSheetId(male, faceIndex));
     image = res.getImage(sheet + (forDoc ? "d.png" : ".png"))->copy(cellOf(faceIndex));
     const auto keys = res.getImage(sheet + "p.png")->copy(cellOf(faceIndex));
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/Db.h"
 #include "play/day/Day.h"
 #include "play/day/booth/Booth.h"
 #include "play/day/booth/tutor/Tutor.h"
@@ -13,6 +14,7 @@ namespace kestrova {
 DayScreen::DayScreen(Ent& parent, const BoothEnvRun& run, std::shared_ptr<Day> day)
     : DayKeeper{std::move(day)},
       GameScreen(parent),
+      faceSheets_(run.db.faceLib.decodeSheets()),
       booth_(add<Booth>(run, *keptDay)),
       border_(add<Border>(*keptDay, *booth_, keptDay->borderRand)) {
     if (keptDay->wantBoothTutorial()) tutor_ = add<Tutor>(*booth_, *border_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "play/screen/GameScreen.h"
 
@@ -9,6 +10,7 @@ namespace kestrova {
 class Booth;
 class Border;
 class Day;
+class Image;
 class Tutor;
 struct BoothEnvRun;
 struct StashedDayScreen;
@@ -34,6 +36,8 @@ public:
     bool restoreFromStash(const StashedGame& stashedGame) override;
 
 private:
+    /// Decoded while the screen is black, not when the first traveller comes.
+    std::vector<std::shared_ptr<const Image>> faceSheets_;
     std::shared_ptr<Booth> booth_;
     std::shared_ptr<Border> border_;
     std::shared_ptr<Tutor> tutor_;
