@@ -13,10 +13,18 @@ namespace {
 constexpr int kMemoryRate = 22050;
 constexpr int kMemoryChannels = 2;
 
-/// The clips are not placed in space, and a headphone filter would only colour them.
-constexpr ALCint kSpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-constexpr ALCint kMemoryAttributes[] = {
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kMemoryRate, 0};
+/// The clips are not placed in space, and a headphone filter would only colour them. Nothing plays through an effect,
+/// and each voice of the mixer would otherwise keep the state of two sends to one, some 3 kB.
+constexpr ALCint kSpeakerAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+constexpr ALCint kMemoryAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                        ALC_STEREO_SOFT,
+                                        ALC_FORMAT_TYPE_SOFT,
+                                        ALC_FLOAT_SOFT,
+                                        ALC_FREQUENCY,
+                                        kMemoryRate,
+                                        ALC_MAX_AUXILIARY_SENDS,
+                                        0,
+                                        0};
 
 }  // namespace
 

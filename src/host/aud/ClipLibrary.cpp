@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/aud/SoundFile.h"
@@ -9,13 +11,19 @@
 namespace kestrova {
 namespace {
 
+template <typename Sample>
 ALuint decodeWhole(SoundFile& file) {
-    std::vector<float> samples(static_cast<std::size_t>(file.frameCount() * file.channelCount()));
+    std::vector<Sample> samples(static_cast<std::size_t>(file.frameCount() * file.channelCount()));
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    if (file.decodeInto(buffer, samples) > 0) return buffer;
+    if (file.decodeInto(buffer, std::span(samples)) > 0) return buffer;
     alDeleteBuffers(1, &buffer);
     return 0;
+}
+
+/// In 16 bits where that loses nothing: a clip stays in memory for as long as the game runs.
+ALuint decodeWhole(SoundFile& file) {
+    return file.fitsSixteenBits() ? decodeWhole<std::int16_t>(file) : decodeWhole<float>(file);
 }
 
 }  // namespace

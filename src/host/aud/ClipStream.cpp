@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 
+#include <span>
+
 namespace kestrova {
 namespace {
 
@@ -59,10 +61,10 @@ void ClipStream::dropPlayedPieces() {
 void ClipStream::queuePiece() {
     if (freeBuffers_.empty()) return;
     const ALuint buffer = freeBuffers_.back();
-    std::int64_t frames = file_->decodeInto(buffer, scratch_);
+    std::int64_t frames = file_->decodeInto(buffer, std::span(scratch_));
     if (frames == 0 && loop_) {
         file_->rewind();
-        frames = file_->decodeInto(buffer, scratch_);
+        frames = file_->decodeInto(buffer, std::span(scratch_));
     }
     if (frames == 0) return;
 

@@ -40,7 +40,8 @@ private:
     std::unique_ptr<SoundFile> file_;
     unsigned source_;
     bool loop_;
-    std::vector<float> scratch_;
+    /// In 16 bits: finer than a song needs, and half the memory of floats.
+    std::vector<std::int16_t> scratch_;
     std::vector<unsigned> freeBuffers_;
     std::vector<Piece> queued_;
     /// Both count on through the loops.

@@ -23,18 +23,26 @@ public:
     int channelCount() const { return channelCount_; }
     int frameRate() const { return frameRate_; }
 
+    /// Whether its samples are whole numbers of 16 bits or fewer, so that decoding to 16 bits loses nothing.
+    bool fitsSixteenBits() const { return fitsSixteenBits_; }
+
     /// Decodes as many frames as `scratch` has room for into a buffer of the audio device, and says how many there
-    /// were. At the end of the file that is 0, and the buffer stays as it was.
+    /// were. At the end of the file that is 0, and the buffer stays as it was. In 16 bits, samples beyond full scale,
+    /// which a decoded Ogg file may have, are clipped to it.
     std::int64_t decodeInto(unsigned buffer, std::span<float> scratch);
+    std::int64_t decodeInto(unsigned buffer, std::span<std::int16_t> scratch);
     void rewind();
 
 private:
     SoundFile() = default;
+    template <typename Sample>
+    std::int64_t decode(unsigned buffer, std::span<Sample> scratch);
 
     sf_private_tag* file_ = nullptr;
     std::int64_t frameCount_ = 0;
     int channelCount_ = 0;
     int frameRate_ = 0;
+    bool fitsSixteenBits_ = false;
 };
 
 }  // namespace kestrova

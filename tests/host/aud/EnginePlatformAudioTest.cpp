@@ -12,13 +12,19 @@ namespace {
 
 using enum AudioCategory;
 
-/// One second of a steady level, as a mono 16-bit WAV file.
-std::string steadyWav() {
+/// Little-endian, as in a WAV file.
+std::string bytes(auto value, int count) {
+    return std::string(reinterpret_cast<const char*>(&value), count);
+}
+
+/// One second of a steady level, as a mono WAV file: of whole numbers (format 1) or of floats (format 3).
+std::string steadyWav(const std::string& sample = bytes(8000, 2), int format = 1) {
     constexpr int kRate = 8000;
-    const auto bytes = [](int value, int count) { return std::string(reinterpret_cast<char*>(&value), count); };
-    std::string wav = "RIFF" + bytes(36 + 2 * kRate, 4) + "WAVEfmt " + bytes(16, 4) + bytes(1, 2) + bytes(1, 2) +
-                      bytes(kRate, 4) + bytes(2 * kRate, 4) + bytes(2, 2) + bytes(16, 2) + "data" + bytes(2 * kRate, 4);
-    for (int sample = 0; sample < kRate; ++sample) wav += bytes(8000, 2);
+    const int size = static_cast<int>(sample.size());
+    std::string wav = "RIFF" + bytes(36 + size * kRate, 4) + "WAVEfmt " + bytes(16, 4) + bytes(format, 2) +
+                      bytes(1, 2) + bytes(kRate, 4) + bytes(size * kRate, 4) + bytes(size, 2) + bytes(8 * size, 2) +
+                      "data" + bytes(size * kRate, 4);
+    for (int frame = 0; frame < kRate; ++frame) wav += sample;
     return wav;
 }
 
@@ -34,10 +40,11 @@ protected:
     void run(int steps) {
         for (int step = 0; step < steps; ++step) audio.update();
     }
-    double level() {
+    double signedLevel() {
         run(2);
-        return std::abs(audio.device()->lastMix().back());
+        return audio.device()->lastMix().back();
     }
+    double level() { return std::abs(signedLevel()); }
     bool isPlaying(int playId) const { return audio.getPlayPosition(playId) >= 0; }
     bool isMoving(int playId) {
         const double before = audio.getPlayPosition(playId);
@@ -118,6 +125,24 @@ TEST_F(AudioTest, ASoundsVolumeIsMultipliedByItsCategorys) {
     audio.start(2, Effect, "hum.wav", true, 1);
     run(10);
     EXPECT_NEAR(level(), 0, 0.001);
+}
+
+TEST_F(AudioTest, ClipsKeepTheirFinestStepAndWhatOvershootsIsClippedNotWrapped) {
+    // Below the finest step of 16 bits; and half again full scale, as a decoded Ogg file may be.
+    files::replace(dir / "clips/faint.wav", steadyWav(bytes(100, 3)));
+    files::replace(dir / "clips/loud.wav", steadyWav(bytes(1.5f, 4), 3));
+    audio.start(1, Effect, "hum.wav", true, 1);
+    const double fullScale = level() * 32768 / 8000;
+    audio.stop(1);
+
+    audio.start(2, Effect, "faint.wav", true, 1);
+    EXPECT_NEAR(signedLevel() / fullScale, 100.0 / (1 << 23), 1e-7);
+    audio.stop(2);
+    for (const AudioCategory category : {Effect, Music}) {
+        audio.start(3, category, "loud.wav", true, 1);
+        EXPECT_GT(signedLevel() / fullScale, 0.99) << static_cast<int>(category);
+        audio.stop(3);
+    }
 }
 
 TEST_F(AudioTest, RegainedFocusDoesNotUndoTheGamesPause) {
