@@ -1,6 +1,4 @@
 #include "data/Res.h"
-#include <chrono>
-#include <cstdio>
 
 #include <algorithm>
 #include <unordered_set>
@@ -99,11 +97,7 @@ Res::Asset Res::toAsset(const std::string& filename, std::string bytes) {
 }
 
 std::shared_ptr<const Image> Res::decode(std::string_view filename, const Picture& picture) const {
-    const auto t0 = std::chrono::steady_clock::now();
     std::shared_ptr<Image> image = forPicture(filename, [&] { return Image::fromPng(picture.png); });
-    std::fprintf(stderr, "DECODE %.3f %s %dx%d\n",
-                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
-                 std::string(filename).c_str(), image->width(), image->height());
     if (!mogrifier_) return picture.image = std::move(image);
 
     // Kept before its patches are made, which may ask for other pictures that ask for this one.
