@@ -96,14 +96,13 @@ Res::Asset Res::toAsset(const std::string& filename, std::string bytes) {
     return Picture{std::move(bytes), nullptr};
 }
 
-std::shared_ptr<const Image> Res::decode(std::string_view filename, const Picture& picture) const {
+std::shared_ptr<const Image> Res::decode(std::string_view filename, const Picture& picture, bool keep) const {
     std::shared_ptr<Image> image = forPicture(filename, [&] { return Image::fromPng(picture.png); });
-    if (!mogrifier_) return picture.image = std::move(image);
-
+    if (mogrifier_) image = mogrifier_->mogrifyImage(filename, std::move(image));
     // Kept before its patches are made, which may ask for other pictures that ask for this one.
-    picture.image = mogrifier_->mogrifyImage(filename, std::move(image));
-    mogrifier_->processAfterLoad(*this);
-    return picture.image;
+    if (keep) picture.image = image;
+    if (mogrifier_) mogrifier_->processAfterLoad(*this);
+    return image;
 }
 
 const Res::Asset* Res::find(std::string_view filename) const {
@@ -125,10 +124,20 @@ const std::string& Res::getText(std::string_view filename) const {
     return *text;
 }
 
-std::shared_ptr<const Image> Res::getImage(std::string_view filename) const {
+const Res::Picture& Res::getPicture(std::string_view filename) const {
     const auto* picture = std::get_if<Picture>(&getAsset(filename));
     if (!picture) throw Failure("Res asset is not an image: " + std::string(filename));
-    return picture->image ? picture->image : decode(filename, *picture);
+    return *picture;
+}
+
+std::shared_ptr<const Image> Res::getImage(std::string_view filename) const {
+    const Picture& picture = getPicture(filename);
+    return picture.image ? picture.image : decode(filename, picture, true);
+}
+
+std::shared_ptr<const Image> Res::decodeImage(std::string_view filename) const {
+    const Picture& picture = getPicture(filename);
+    return picture.image ? picture.image : decode(filename, picture, false);
 }
 
 void Res::forgetUnheldPictures() {

@@ -55,6 +55,9 @@ public:
 
     /// Shared by all callers: copy it before changing it.
     std::shared_ptr<const Image> getImage(std::string_view filename) const;
+    /// Decodes the picture without keeping it, unless it is kept already: for an owner that keeps it in a form of its
+    /// own.
+    std::shared_ptr<const Image> decodeImage(std::string_view filename) const;
     /// Lets go of the decoded pictures that only this holds. The next getImage of one decodes it again.
     void forgetUnheldPictures();
 
@@ -79,7 +82,8 @@ private:
     static Asset toAsset(const std::string& filename, std::string bytes);
     const Asset& getAsset(std::string_view filename) const;
     const Asset* find(std::string_view filename) const;
-    std::shared_ptr<const Image> decode(std::string_view filename, const Picture& picture) const;
+    const Picture& getPicture(std::string_view filename) const;
+    std::shared_ptr<const Image> decode(std::string_view filename, const Picture& picture, bool keep) const;
 
     std::shared_ptr<PlatformDisk> platformDisk_;
     std::unique_ptr<Mogrifier> mogrifier_;

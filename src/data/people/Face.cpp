@@ -50,12 +50,12 @@ int measureHeight(const Image& image, int hairHeight) {
 
 }  // namespace
 
-Face::Face(const Res& res, const FaceLib& faceLib, const FaceSpec& spec, bool forDoc) : spec(spec) {
+Face::Face(const FaceLib& faceLib, const FaceSpec& spec, bool forDoc) : spec(spec) {
     using enum FacePiece::Kind;
-    FacePiece shoulders(res, SHOULDERS, spec.male, spec.shoulders, forDoc);
-    FacePiece head(res, HEAD, spec.male, spec.head, forDoc);
-    FacePiece eyes(res, EYES, spec.male, spec.eyes, forDoc);
-    FacePiece noseMouth(res, NOSE_MOUTH, spec.male, spec.noseMouth, forDoc);
+    FacePiece shoulders(faceLib, SHOULDERS, spec.male, spec.shoulders, forDoc);
+    FacePiece head(faceLib, HEAD, spec.male, spec.head, forDoc);
+    FacePiece eyes(faceLib, EYES, spec.male, spec.eyes, forDoc);
+    FacePiece noseMouth(faceLib, NOSE_MOUTH, spec.male, spec.noseMouth, forDoc);
     if (spec.flip) {
         for (FacePiece* piece : {&shoulders, &head}) piece->flipOnX(piece->chinPos.x);
         for (FacePiece* piece : {&eyes, &noseMouth}) piece->flipOnX(midpoint(piece->eyePos0, piece->eyePos1).x);

@@ -26,7 +26,7 @@ public:
     static constexpr int kDocImageDefaultHeight = 96;
 
     /// Throws, naming the piece, when the recipe is out of range or a sheet's key points are unusable.
-    Face(const Res& res, const FaceLib& faceLib, const FaceSpec& spec, bool forDoc);
+    Face(const FaceLib& faceLib, const FaceSpec& spec, bool forDoc);
 
     double heightInMeters() const { return kHeightMetersMin + kHeightMetersPerPixel * heightInPixels; }
 

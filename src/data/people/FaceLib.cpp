@@ -72,21 +72,22 @@ FaceLib::FaceLib(const Res& res) : res_(res), paletteImage_(res.getImage("assets
     }
 }
 
-std::string FaceLib::sheetPath(std::string_view sheetId) {
-    return "assets/faces/Sheet" + std::string(sheetId);
+std::shared_ptr<Image> FaceLib::cutFromSheet(std::string_view sheetId, std::string_view ending,
+                                             const Rect& cell) const {
+    const std::string path = fmt::format("assets/faces/Sheet{}{}", sheetId, ending);
+    auto found = sheetPictures_.find(path);
+    if (found == sheetPictures_.end()) found = sheetPictures_.emplace(path, *res_.decodeImage(path)).first;
+    return found->second.copy(cell);
 }
 
-std::vector<std::shared_ptr<const Image>> FaceLib::decodeSheets() const {
-    std::vector<std::shared_ptr<const Image>> sheets;
+void FaceLib::prepareSheets() const {
     for (const std::string& sheetId : sheetIds_) {
-        for (const char* ending : {".png", "d.png", "p.png"})
-            sheets.push_back(res_.getImage(sheetPath(sheetId) + ending));
+        for (const char* ending : {".png", "d.png", "p.png"}) cutFromSheet(sheetId, ending, Rect(0, 0, 0, 0));
     }
-    return sheets;
 }
 
 std::shared_ptr<const Face> FaceLib::makeFace(const FaceSpec& spec, bool forDoc) const {
-    return std::make_shared<Face>(res_, *this, spec, forDoc);
+    return std::make_shared<Face>(*this, spec, forDoc);
 }
 
 const FaceMetadata& FaceLib::getPieceMetadata(bool male, int faceIndex) const {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Geometry.h"
+#include "app/Maps.h"
+#include "app/vis/IndexedImage.h"
 #include "data/people/FaceMetadata.h"
 #include "data/people/FaceSpec.h"
 
@@ -31,17 +34,17 @@ public:
 
     /// A piece's sheet and cell, such as "M3:1".
     static std::string makeId(bool male, int faceIndex);
-    /// The path of a sheet's pictures, without the ending that tells them apart.
-    static std::string sheetPath(std::string_view sheetId);
-
-    /// Decodes every picture that pieces are cut from. Held while travellers come, they spare the first of them that
-    /// work.
-    std::vector<std::shared_ptr<const Image>> decodeSheets() const;
+    /// A cell of one of the pictures of a sheet, which are told apart by their `ending`: ".png" for the face, "d.png"
+    /// for the photograph and "p.png" for the key points. Each picture is decoded once, and kept in its palette.
+    std::shared_ptr<Image> cutFromSheet(std::string_view sheetId, std::string_view ending, const Rect& cell) const;
+    /// Decodes every picture of every sheet now, so that the first traveller need not wait for them.
+    void prepareSheets() const;
 
 private:
     const Res& res_;
     std::map<std::string, FaceMetadata> metadatas_;
     std::vector<std::string> sheetIds_;
+    mutable NameMap<IndexedImage> sheetPictures_;
     std::shared_ptr<const Image> paletteImage_;
 };
 

@@ -73,13 +73,13 @@ Rect cellOf(int faceIndex) {
 
 }  // namespace
 
-FacePiece::FacePiece(const Res& res, Kind kind, bool male, int faceIndex, bool forDoc) {
+FacePiece::FacePiece(const FaceLib& faceLib, Kind kind, bool male, int faceIndex, bool forDoc) {
     if (faceIndex < 0 || faceIndex >= FaceSpec::kPieceMax) {
         throw Failure("Face piece out of range: " + std::to_string(faceIndex));
     }
-    const std::string sheet = FaceLib::sheetPath(FaceSpec::getSheetId(male, faceIndex));
-    image = res.getImage(sheet + (forDoc ? "d.png" : ".png"))->copy(cellOf(faceIndex));
-    const auto keys = res.getImage(sheet + "p.png")->copy(cellOf(faceIndex));
+    const std::string sheet = FaceSpec::getSheetId(male, faceIndex);
+    image = faceLib.cutFromSheet(sheet, forDoc ? "d.png" : ".png", cellOf(faceIndex));
+    const auto keys = faceLib.cutFromSheet(sheet, "p.png", cellOf(faceIndex));
 
     if (cutOut(*keys, kind, forDoc) < kNumPoints) {
         throw Failure("Face has too few key points: " + FaceLib::makeId(male, faceIndex));

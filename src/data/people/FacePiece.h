@@ -7,7 +7,7 @@
 
 namespace kestrova {
 
-class Res;
+class FaceLib;
 
 /// One of the four parts of a face, cut out of a drawn face along the flat colours of its key sheet.
 class FacePiece {
@@ -33,7 +33,7 @@ public:
     static constexpr Pixel kClothesColor0 = 0xFF551B18;
 
     /// Throws, naming the piece, when there is no such face or its key points are unusable.
-    FacePiece(const Res& res, Kind kind, bool male, int faceIndex, bool forDoc);
+    FacePiece(const FaceLib& faceLib, Kind kind, bool male, int faceIndex, bool forDoc);
 
     /// Mirrors the picture and its points about the column that holds `centerX`.
     void flipOnX(double centerX);

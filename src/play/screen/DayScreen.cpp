@@ -14,9 +14,10 @@ namespace kestrova {
 DayScreen::DayScreen(Ent& parent, const BoothEnvRun& run, std::shared_ptr<Day> day)
     : DayKeeper{std::move(day)},
       GameScreen(parent),
-      faceSheets_(run.db.faceLib.decodeSheets()),
       booth_(add<Booth>(run, *keptDay)),
       border_(add<Border>(*keptDay, *booth_, keptDay->borderRand)) {
+    // While the screen is still black, rather than when the first traveller comes.
+    run.db.faceLib.prepareSheets();
     if (keptDay->wantBoothTutorial()) tutor_ = add<Tutor>(*booth_, *border_);
     enablePause(true);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "play/screen/GameScreen.h"
 
@@ -10,7 +9,6 @@ namespace kestrova {
 class Booth;
 class Border;
 class Day;
-class Image;
 class Tutor;
 struct BoothEnvRun;
 struct StashedDayScreen;
@@ -36,8 +34,6 @@ public:
     bool restoreFromStash(const StashedGame& stashedGame) override;
 
 private:
-    /// Decoded while the screen is black, not when the first traveller comes.
-    std::vector<std::shared_ptr<const Image>> faceSheets_;
     std::shared_ptr<Booth> booth_;
     std::shared_ptr<Border> border_;
     std::shared_ptr<Tutor> tutor_;

@@ -12,6 +12,7 @@
 #include "app/Digest.h"
 #include "app/Failure.h"
 #include "app/vis/ImageTools.h"
+#include "app/vis/IndexedImage.h"
 #include "support/app/AllocationCounter.h"
 #include "support/app/Sketch.h"
 
@@ -82,6 +83,21 @@ TEST(Image, CopiesStayAlignedWhenClippedByEitherImage) {
     EXPECT_THAT(sketchOf(Image(3, 2).paste(*image, 2, 1, Rect(1, 0, 9, 9))), ElementsAre("...", "..g"));
     EXPECT_THAT(sketchOf(*image->copy(Rect(-1, -1, 3, 2))), ElementsAre("...", ".rg"));
     EXPECT_THAT(sketchOf(*imageOf({"r."})->bordered(1, Color::BLUE)), ElementsAre("bbbb", "br.b", "bbbb"));
+}
+
+TEST(IndexedImage, CopiesAsTheImageDoesAndRefusesTooManyColours) {
+    const auto image = imageOf({"rgb.", "kwrr", "..bg"});
+    const IndexedImage indexed(*image);
+    for (const Rect rect :
+         {Rect(0, 0, 4, 3), Rect(1, 1, 2, 2), Rect(-1, -1, 3, 2), Rect(3, 2, 4, 4), Rect(5, 5, 1, 1)}) {
+        EXPECT_EQ(sketchOf(*indexed.copy(rect)), sketchOf(*image->copy(rect))) << rect.toString();
+    }
+
+    Image colourful(257, 1);
+    for (int x = 0; x < 257; ++x) colourful.set_nodirty(x, 0, 0xFF000000 | static_cast<Pixel>(x));
+    EXPECT_THAT([&] { IndexedImage{colourful}; },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("more than 256 colours")));
+    EXPECT_EQ(IndexedImage(*colourful.copy(Rect(1, 0, 256, 1))).copy(Rect(255, 0, 1, 1))->get(0, 0), 0xFF000100);
 }
 
 TEST(Image, PasteModesApplyAfterTheTint) {
@@ -172,6 +188,9 @@ TEST(Png, DamagedFilesFailCleanly) {
         "7df90000000049454e44ae426082");
     EXPECT_THAT([&] { Image::fromPng(claimsToBeHuge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("100000x100000")));
+    EXPECT_THAT([&] { Image::checkPngHeader(claimsToBeHuge); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("100000x100000")));
+    EXPECT_NO_THROW(Image::checkPngHeader(whole));
 
     // Within the largest size allowed, but the file is far too short to hold it.
     std::string claimsToBeLarge = whole;
@@ -179,6 +198,8 @@ TEST(Png, DamagedFilesFailCleanly) {
     claimsToBeLarge.replace(12, 21, header + bigEndian(Digest::crc32(header)));
     const AllocationCounter allocations;
     EXPECT_THAT([&] { Image::fromPng(claimsToBeLarge); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot hold 8000x8000")));
+    EXPECT_THAT([&] { Image::checkPngHeader(claimsToBeLarge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot hold 8000x8000")));
     EXPECT_LT(allocations.bytes(), 1u << 20);
 

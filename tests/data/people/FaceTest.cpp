@@ -118,8 +118,12 @@ TEST_F(FaceTest, NamesWhatItCannotCompose) {
 TEST(FacePiece, RefusesKeyPointsThatCouldNotBeScaledBy) {
     Image keys(300, 240);
     for (int y = 0; y < 7; ++y) keys.fill(FacePiece::kMarkKey, Rect(75, y, 1, 1));
-    const Res res({{"assets/faces/SheetF0.png", keys.toPng()}, {"assets/faces/SheetF0p.png", keys.toPng()}});
-    EXPECT_THAT([&] { FacePiece(res, FacePiece::Kind::EYES, false, 0, false); }, failsWith("without distance: F0:0"));
+    const Res res({{"assets/faces/SheetF0.png", keys.toPng()},
+                   {"assets/faces/SheetF0p.png", keys.toPng()},
+                   {"assets/FacePalette.png", Image(1, 1).toPng()},
+                   {"assets/data/Faces.xml", "<faces/>"}});
+    const FaceLib lib(res);
+    EXPECT_THAT([&] { FacePiece(lib, FacePiece::Kind::EYES, false, 0, false); }, failsWith("without distance: F0:0"));
 }
 
 TEST_F(FaceTest, AConfusingFaceIsFoundHoweverRare) {
