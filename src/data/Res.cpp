@@ -4,7 +4,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "app/BuildSettings.h"
 #include "app/Failure.h"
 #include "app/StringUtil.h"
 #include "app/Trace.h"
@@ -27,19 +26,13 @@ auto forPicture(std::string_view filename, Action action) {
     }
 }
 
-std::vector<Archive::File> readArchive(const PlatformDisk& disk) {
-    const auto bytes = disk.getAssetBytes(PlatformDisk::kArchiveName);
-    if (!bytes) throw Failure("The asset archive cannot be read: " + std::string(PlatformDisk::kArchiveName));
-    return Archive::unpack(std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                           build::kArchiveKey);
-}
-
 }  // namespace
 
 Res::Res(std::shared_ptr<PlatformDisk> platformDisk, std::optional<std::string> overrideDir,
          std::unique_ptr<Mogrifier> mogrifier)
     : platformDisk_(std::move(platformDisk)), mogrifier_(std::move(mogrifier)) {
-    registerDefaultAssets(readArchive(*platformDisk_), overrideDir);
+    auto files = platformDisk_->takeUnpackedArchive();
+    registerDefaultAssets(files ? std::move(*files) : Archive::readFrom(*platformDisk_), overrideDir);
 }
 
 Res::Res(std::vector<Archive::File> files, std::shared_ptr<PlatformDisk> platformDisk)

@@ -9,8 +9,8 @@
 
 #include "app/Maps.h"
 #include "app/Xml.h"
+#include "app/plat/Archive.h"
 #include "app/plat/PlatformDisk.h"
-#include "data/formats/Archive.h"
 #include "data/formats/CsvTable.h"
 #include "data/formats/TabParser.h"
 

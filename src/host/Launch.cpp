@@ -26,10 +26,13 @@ int launch(const std::vector<std::string>& args, GameFactory factory, const std:
     applyLaunchLink(args, commandLine);
     std::optional<Window> window;
     try {
+        // Unpacking the archive takes about as long as the rest of the start, so it goes on while the window opens.
+        auto archive = FileDisk::unpackArchiveAhead(dataDir);
         // The window comes first, so that a player who started the game from a menu learns what went wrong.
         window.emplace();
         auto disk = std::make_shared<FileDisk>(dataDir, FileDisk::findSaveDir(commandLine.savedir));
         disk->requireArchive();
+        disk->setUnpackedArchive(std::move(archive));
         disk->requireWritableSaveDir();
         disk->removeAbandonedWrites();
         EngineHost(*window, std::move(disk), commandLine, std::move(factory)).run();

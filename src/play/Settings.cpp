@@ -36,7 +36,11 @@ void Settings::load() {
     const auto text = encryptedStore_.get(kStoreName);
     if (!text) return;
     try {
-        if (setFromString(*text)) Trace::info("Settings", "Settings loaded");
+        if (setFromString(*text)) {
+            // What is stored reads as these settings, whatever its spelling.
+            storedText_ = toString();
+            Trace::info("Settings", "Settings loaded");
+        }
     } catch (const Failure& failure) {
         Trace::error("Settings", "Failed to load settings ({})", failure.what());
         encryptedStore_.setAside(kStoreName);
@@ -44,7 +48,9 @@ void Settings::load() {
 }
 
 void Settings::save() const {
-    encryptedStore_.set(kStoreName, toString());
+    std::string text = toString();
+    if (text == storedText_) return;
+    if (encryptedStore_.set(kStoreName, text)) storedText_ = std::move(text);
 }
 
 std::string Settings::toString() const {

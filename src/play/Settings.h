@@ -34,6 +34,7 @@ public:
     Settings(EncryptedStore& encryptedStore, std::string defaultLanguageCode);
 
     void load();
+    /// Writes only what differs from what was last read or written.
     void save() const;
     std::string toString() const;
 
@@ -82,6 +83,7 @@ private:
     }
 
     EncryptedStore& encryptedStore_;
+    mutable std::optional<std::string> storedText_;
     uint32_t generation_ = 1;
     bool fullscreen_ = false;
     double musicVolume_ = 1;

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "app/BuildSettings.h"
+#include "app/plat/Archive.h"
 #include "app/plat/Files.h"
 #include "app/plat/PlatformDisk.h"
-#include "data/formats/Archive.h"
 #include "support/data/TestPlatform.h"
 #include "support/test/RouteLab.h"
 

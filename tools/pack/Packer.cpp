@@ -7,9 +7,9 @@
 
 #include "app/BuildSettings.h"
 #include "app/Failure.h"
+#include "app/plat/Archive.h"
 #include "app/plat/Files.h"
 #include "app/plat/PlatformDisk.h"
-#include "data/formats/Archive.h"
 #include "data/loc/Pack.h"
 
 namespace kestrova::pack {

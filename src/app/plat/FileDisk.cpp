@@ -52,6 +52,18 @@ void FileDisk::requireArchive() const {
     if (!isThere(path)) throw Failure("The asset archive is missing: " + path.string());
 }
 
+std::future<std::vector<Archive::File>> FileDisk::unpackArchiveAhead(fs::path dataDir) {
+    return std::async(std::launch::async, [dataDir = std::move(dataDir)] {
+        // Only the assets are read, and no stored string.
+        return Archive::readFrom(FileDisk(dataDir, {}));
+    });
+}
+
+std::optional<std::vector<Archive::File>> FileDisk::takeUnpackedArchive() {
+    if (!unpackedArchive_.valid()) return std::nullopt;
+    return unpackedArchive_.get();
+}
+
 void FileDisk::requireWritableSaveDir() const {
     // Permission bits say nothing of a full or read-only disk; only a write does.
     const fs::path probe = toSaveFilepath(".writable");

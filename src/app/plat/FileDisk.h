@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "app/plat/PlatformDisk.h"
 
@@ -23,6 +24,12 @@ public:
 
     /// Throws, naming the place, unless the archive is there.
     void requireArchive() const;
+
+    /// Starts unpacking the archive of the data folder on a thread of its own, so that the window can open meanwhile.
+    static std::future<std::vector<Archive::File>> unpackArchiveAhead(std::filesystem::path dataDir);
+    /// What takeUnpackedArchive is to wait for.
+    void setUnpackedArchive(std::future<std::vector<Archive::File>> files) { unpackedArchive_ = std::move(files); }
+    std::optional<std::vector<Archive::File>> takeUnpackedArchive() override;
 
     /// Makes the save directory if need be. Throws, naming it, unless files can be written there.
     void requireWritableSaveDir() const;
@@ -51,6 +58,7 @@ private:
 
     std::filesystem::path dataDir_;
     std::filesystem::path saveDir_;
+    std::future<std::vector<Archive::File>> unpackedArchive_;
 };
 
 }  // namespace kestrova

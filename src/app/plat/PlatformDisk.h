@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/plat/Archive.h"
+
 namespace kestrova {
 
 /// The game's files: the read-only assets, and named strings that outlast the run. This base has no assets and
@@ -25,6 +27,10 @@ public:
 
     /// The archive or a language pack; none for any other name and for a file that cannot be read.
     virtual std::optional<std::vector<std::uint8_t>> getAssetBytes(std::string_view /*name*/) const { return {}; }
+
+    /// The archive's files, if the disk unpacked them ahead of time: once, for the first who asks. Throws what
+    /// unpacking threw.
+    virtual std::optional<std::vector<Archive::File>> takeUnpackedArchive() { return {}; }
 
     /// Those of kBuiltinLangCodes whose pack is there.
     virtual std::vector<std::string> getAvailableLanguageCodes() const { return {}; }

@@ -9,6 +9,10 @@ std::optional<std::vector<std::uint8_t>> PlatformDiskMemWrapper::getAssetBytes(s
     return innerDisk_->getAssetBytes(name);
 }
 
+std::optional<std::vector<Archive::File>> PlatformDiskMemWrapper::takeUnpackedArchive() {
+    return innerDisk_->takeUnpackedArchive();
+}
+
 std::vector<std::string> PlatformDiskMemWrapper::getAvailableLanguageCodes() const {
     return innerDisk_->getAvailableLanguageCodes();
 }

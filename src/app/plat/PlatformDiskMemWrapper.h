@@ -16,6 +16,7 @@ public:
     explicit PlatformDiskMemWrapper(std::shared_ptr<PlatformDisk> innerDisk = nullptr);
 
     std::optional<std::vector<std::uint8_t>> getAssetBytes(std::string_view name) const override;
+    std::optional<std::vector<Archive::File>> takeUnpackedArchive() override;
     std::vector<std::string> getAvailableLanguageCodes() const override;
     bool setPersistentString(std::string_view name, std::optional<std::string_view> value) override;
     std::optional<std::string> getPersistentString(std::string_view name) const override;

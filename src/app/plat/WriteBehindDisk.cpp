@@ -18,6 +18,10 @@ std::optional<std::vector<std::uint8_t>> WriteBehindDisk::getAssetBytes(std::str
     return innerDisk_->getAssetBytes(name);
 }
 
+std::optional<std::vector<Archive::File>> WriteBehindDisk::takeUnpackedArchive() {
+    return innerDisk_->takeUnpackedArchive();
+}
+
 std::vector<std::string> WriteBehindDisk::getAvailableLanguageCodes() const {
     return innerDisk_->getAvailableLanguageCodes();
 }

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/BuildSettings.h"
+#include "app/Failure.h"
 #include "app/plat/Files.h"
 #include "app/plat/Platform.h"
 #include "app/plat/PlatformDiskMemWrapper.h"
@@ -151,10 +153,30 @@ TEST_F(FileDiskTest, OnlyLanguagesWithAPackAreOfferedOrChosen) {
     }
 }
 
+TEST_F(FileDiskTest, TheArchiveUnpackedAheadIsHandedOutOnceAndSoIsWhatStoppedIt) {
+    EXPECT_EQ(disk.takeUnpackedArchive(), std::nullopt);
+    const std::vector<Archive::File> files = {{"assets/A.txt", "a"}, {"assets/B.png", "b"}};
+    // Through a wrapper, as the game has it.
+    const auto unpackedAhead = [&] {
+        auto inner = std::make_shared<FileDisk>(dir / "data", dir / "saves");
+        inner->setUnpackedArchive(FileDisk::unpackArchiveAhead(dir / "data"));
+        return PlatformDiskMemWrapper(inner).takeUnpackedArchive();
+    };
+    EXPECT_THAT(unpackedAhead, Throws<Failure>(Property(&Failure::what, HasSubstr("cannot be read"))));
+
+    files::replace(dir / "data/assets/Art.dat", Archive::pack(files, build::kArchiveKey));
+    disk.setUnpackedArchive(FileDisk::unpackArchiveAhead(dir / "data"));
+    EXPECT_EQ(disk.takeUnpackedArchive(), files);
+    EXPECT_EQ(disk.takeUnpackedArchive(), std::nullopt);
+
+    files::replace(dir / "data/assets/Art.dat", "damaged");
+    EXPECT_THAT(unpackedAhead, Throws<Failure>(Property(&Failure::what, HasSubstr("is damaged"))));
+}
+
 TEST_F(FileDiskTest, TheMemoryDiskSharesAssetsButNoSaves) {
     files::replace(dir / "data/loc/en.zip", "zip");
     disk.setPersistentString("settings", "the player's");
-    PlatformDiskMemWrapper memory(std::make_shared<FileDisk>(disk));
+    PlatformDiskMemWrapper memory(std::make_shared<FileDisk>(dir / "data", dir / "saves"));
 
     EXPECT_TRUE(memory.getAssetBytes("loc/en.zip"));
     EXPECT_EQ(memory.getPersistentString("settings"), std::nullopt);

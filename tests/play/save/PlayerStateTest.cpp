@@ -31,6 +31,25 @@ TEST_F(PlayerState, SettingsCountChangesAndSurviveARestart) {
     EXPECT_EQ(again.formatDate(2445296.5, true), "11.23.82");
 }
 
+TEST_F(PlayerState, SettingsAreWrittenWhenTheyDifferFromWhatIsStored) {
+    Settings(store, "en").save();
+    ASSERT_TRUE(disk->getPersistentString("settings"));
+
+    // Taken away behind the game's back, they are not written again until they change.
+    Settings settings(store, "en");
+    disk->persistentStrings.clear();
+    settings.save();
+    EXPECT_FALSE(disk->getPersistentString("settings"));
+
+    disk->failWrites = true;
+    settings.setMusicVolume(0.5);
+    settings.save();
+    disk->failWrites = false;
+    EXPECT_FALSE(disk->getPersistentString("settings"));
+    settings.save();
+    EXPECT_EQ(Settings(store, "en").musicVolume(), 0.5);
+}
+
 TEST_F(PlayerState, SenselessSettingsLeaveTheDefaults) {
     const std::string defaults = Settings(store, "en").toString();
     for (const char* text : {"<members><entry", "<other/>", "<members><entry key='nudity'/></members>",

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/BuildSettings.h"
+#include "app/plat/Archive.h"
 #include "app/plat/Files.h"
 #include "app/vis/Image.h"
-#include "data/formats/Archive.h"
 
 namespace kestrova {
 namespace {

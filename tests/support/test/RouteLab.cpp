@@ -1,9 +1,9 @@
 #include "support/test/RouteLab.h"
 
 #include "app/BuildSettings.h"
+#include "app/plat/Archive.h"
 #include "app/plat/FileDisk.h"
 #include "app/plat/Files.h"
-#include "data/formats/Archive.h"
 #include "support/data/TestPlatform.h"
 
 namespace kestrova {

@@ -1,4 +1,4 @@
-#include "data/formats/Archive.h"
+#include "app/plat/Archive.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -1,12 +1,14 @@
-#include "data/formats/Archive.h"
+#include "app/plat/Archive.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
+#include "app/BuildSettings.h"
 #include "app/Failure.h"
 #include "app/ObjectText.h"
 #include "app/XXTea.h"
+#include "app/plat/PlatformDisk.h"
 
 namespace kestrova::Archive {
 namespace {
@@ -86,6 +88,12 @@ std::vector<File> unpack(std::string archive, std::string_view key) {
             reason, [](char c) { return c < ' ' || c > '~'; }, '?');
         throw Failure("The asset archive assets/Art.dat is damaged or belongs to another build (" + reason + ")");
     }
+}
+
+std::vector<File> readFrom(const PlatformDisk& disk) {
+    const auto bytes = disk.getAssetBytes(PlatformDisk::kArchiveName);
+    if (!bytes) throw Failure("The asset archive cannot be read: " + std::string(PlatformDisk::kArchiveName));
+    return unpack(std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()), build::kArchiveKey);
 }
 
 }  // namespace kestrova::Archive
