@@ -24,7 +24,7 @@ class Pack;
 /// tablet's own files replace the default ones, and the files of the loaded language pack win over both.
 ///
 /// A picture is decoded when it is first asked for, and kept until forgetUnheldPictures finds that nobody else holds
-/// it. Its header is checked when it is read, so that a damaged one stops the start.
+/// it. A damaged header stops the start; damage further in shows when the picture is first asked for.
 ///
 /// A path that is missing, or holds the other kind of asset, throws a Failure that names it.
 class Res {
