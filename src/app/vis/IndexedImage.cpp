@@ -24,16 +24,17 @@ IndexedImage::IndexedImage(const Image& image) : width_(image.width()), height_(
 }
 
 std::shared_ptr<Image> IndexedImage::copy(const Rect& rect) const {
+    const int x0 = rect.ix();
+    const int y0 = rect.iy();
     auto result = std::make_shared<Image>(rect.iw(), rect.ih());
-    const int left = std::max(0, rect.ix());
-    const int top = std::max(0, rect.iy());
-    const int right = std::min(width_, rect.ix() + rect.iw());
-    const int bottom = std::min(height_, rect.iy() + rect.ih());
+    const int left = std::max(0, x0);
+    const int right = std::min(width_, x0 + result->width());
+    const int bottom = std::min(height_, y0 + result->height());
     const std::span<Pixel> pixels = result->accessUInts();
-    for (int y = top; y < bottom; ++y) {
-        const auto* from = &indices_[static_cast<std::size_t>(y) * width_];
-        Pixel* to = &pixels[static_cast<std::size_t>(y - rect.iy()) * result->width()];
-        for (int x = left; x < right; ++x) to[x - rect.ix()] = palette_[from[x]];
+    for (int y = std::max(0, y0); y < bottom; ++y) {
+        const std::uint8_t* from = &indices_[static_cast<std::size_t>(y) * width_];
+        Pixel* to = pixels.data() + static_cast<std::size_t>(y - y0) * result->width();
+        for (int x = left; x < right; ++x) to[x - x0] = palette_[from[x]];
     }
     return result;
 }
