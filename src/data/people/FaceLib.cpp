@@ -74,15 +74,23 @@ FaceLib::FaceLib(const Res& res) : res_(res), paletteImage_(res.getImage("assets
 
 std::shared_ptr<Image> FaceLib::cutFromSheet(std::string_view sheetId, std::string_view ending,
                                              const Rect& cell) const {
-    const std::string path = fmt::format("assets/faces/Sheet{}{}", sheetId, ending);
-    auto found = sheetPictures_.find(path);
-    if (found == sheetPictures_.end()) found = sheetPictures_.emplace(path, *res_.decodeImage(path)).first;
-    return found->second.copy(cell);
+    return sheetPicture(sheetId, ending).copy(cell);
 }
 
 void FaceLib::prepareSheets() const {
     for (const std::string& sheetId : sheetIds_) {
-        for (const char* ending : {".png", "d.png", "p.png"}) cutFromSheet(sheetId, ending, Rect(0, 0, 0, 0));
+        for (const char* ending : {".png", "d.png", "p.png"}) sheetPicture(sheetId, ending);
+    }
+}
+
+const IndexedImage& FaceLib::sheetPicture(std::string_view sheetId, std::string_view ending) const {
+    const std::string path = fmt::format("assets/faces/Sheet{}{}", sheetId, ending);
+    if (const auto found = sheetPictures_.find(path); found != sheetPictures_.end()) return found->second;
+    const auto picture = res_.decodeImage(path);
+    try {
+        return sheetPictures_.emplace(path, *picture).first->second;
+    } catch (const Failure& failure) {
+        throw Failure(path + ": " + failure.what());
     }
 }
 

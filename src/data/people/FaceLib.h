@@ -41,6 +41,8 @@ public:
     void prepareSheets() const;
 
 private:
+    const IndexedImage& sheetPicture(std::string_view sheetId, std::string_view ending) const;
+
     const Res& res_;
     std::map<std::string, FaceMetadata> metadatas_;
     std::vector<std::string> sheetIds_;

@@ -126,6 +126,17 @@ TEST(FacePiece, RefusesKeyPointsThatCouldNotBeScaledBy) {
     EXPECT_THAT([&] { FacePiece(lib, FacePiece::Kind::EYES, false, 0, false); }, failsWith("without distance: F0:0"));
 }
 
+TEST(FaceLib, NamesASheetThatHasTooManyColoursToKeep) {
+    Image colourful(300, 240);
+    for (int x = 0; x < 300; ++x) colourful.fill(0xFF000000 | static_cast<Pixel>(x), Rect(x, 0, 1, 240));
+    const Res res({{"assets/faces/SheetF0.png", colourful.toPng()},
+                   {"assets/FacePalette.png", Image(1, 1).toPng()},
+                   {"assets/data/Faces.xml", "<faces/>"}});
+    const FaceLib lib(res);
+    EXPECT_THAT([&] { lib.cutFromSheet("F0", ".png", Rect(0, 0, 1, 1)); },
+                failsWith("assets/faces/SheetF0.png: The picture has more than 256 colours"));
+}
+
 TEST_F(FaceTest, AConfusingFaceIsFoundHoweverRare) {
     for (int seed = 0; seed < 20; ++seed) {
         EXPECT_TRUE(lib.getMetadata(FaceCycler(seed).getNextConfusingFaceSpec(true, lib)).isOkForConfusingGender());
