@@ -11,14 +11,22 @@ constexpr int kMaxIdleFrames = 10;
 
 void TextureCache::beginFrame() {
     ++frame_;
-    const auto isStale = [this](const auto& entry) { return entry.second.lastUsedFrame < frame_ - kMaxIdleFrames; };
+    const auto isStale = [this](const auto& entry) {
+        const CachedTexture& cached = entry.second;
+        return (cached.wasShared && cached.image.expired()) || cached.lastUsedFrame < frame_ - kMaxIdleFrames;
+    };
     stats_ = {.removed = static_cast<int>(std::erase_if(textures_, isStale))};
 }
 
 SDL_Texture* TextureCache::getTexture(const Image& image) {
     auto found = textures_.find(image.guid());
     if (found == textures_.end()) {
-        found = textures_.emplace(image.guid(), CachedTexture{{renderer_, image}, image.generation(), frame_}).first;
+        std::weak_ptr<const Image> owner = image.weak_from_this();
+        const bool wasShared = !owner.expired();
+        found = textures_
+                    .emplace(image.guid(),
+                             CachedTexture{{renderer_, image}, image.generation(), frame_, std::move(owner), wasShared})
+                    .first;
         ++stats_.added;
     }
     CachedTexture& cached = found->second;

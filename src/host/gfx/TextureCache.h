@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "host/gfx/Texture.h"
@@ -17,11 +18,12 @@ struct TextureStats {
 };
 
 /// A texture for each image that was drawn lately. Images are known by their guid, as an address may be reused.
+/// The texture of an image that a shared pointer held goes with the image; any other goes when it has been idle.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    /// Clears the statistics and destroys the textures that have gone unused for too long.
+    /// Clears the statistics and destroys the textures whose images are gone or have gone unused for too long.
     void beginFrame();
 
     /// Uploads the image if it is new or has changed. The texture lasts at least until the next frame begins.
@@ -34,6 +36,9 @@ private:
         Texture texture;
         std::uint32_t imageGeneration;
         std::int64_t lastUsedFrame;
+        /// Empty for an image that no shared pointer held when it was first drawn.
+        std::weak_ptr<const Image> image;
+        bool wasShared;
     };
 
     SDL_Renderer& renderer_;

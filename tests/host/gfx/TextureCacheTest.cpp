@@ -1,6 +1,7 @@
 #include "host/gfx/TextureCache.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,21 @@ TEST(TextureCache, UploadsOnlyChangesAndForgetsAnImageAfterTenIdleFrames) {
     EXPECT_EQ(drawAfter(1), TextureStats{.updated = 1});
     EXPECT_EQ(drawAfter(1), TextureStats{});
     EXPECT_EQ(drawAfter(11), (TextureStats{.added = 1, .removed = 1}));
+}
+
+TEST(TextureCache, ForgetsTheTextureOfASharedImageOnceTheImageIsGone) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Window window;
+    TextureCache cache(window.renderer());
+    auto image = std::make_shared<Image>(2, 2);
+    cache.beginFrame();
+    cache.getTexture(*image);
+
+    cache.beginFrame();
+    EXPECT_EQ(cache.stats(), TextureStats{});
+    image.reset();
+    cache.beginFrame();
+    EXPECT_EQ(cache.stats(), TextureStats{.removed = 1});
 }
 
 }  // namespace
