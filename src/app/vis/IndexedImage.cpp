@@ -8,7 +8,8 @@
 namespace kestrova {
 
 IndexedImage::IndexedImage(const Image& image) : width_(image.width()), height_(image.height()) {
-    indices_.reserve(image.pixels().size());
+    std::vector<std::uint8_t> wide;
+    wide.reserve(image.pixels().size());
     std::size_t last = 0;
     for (const Pixel pixel : image.pixels()) {
         // Neighbours mostly share a colour, and the palettes are short.
@@ -19,7 +20,18 @@ IndexedImage::IndexedImage(const Image& image) : width_(image.width()), height_(
                 palette_.push_back(pixel);
             }
         }
-        indices_.push_back(static_cast<std::uint8_t>(last));
+        wide.push_back(static_cast<std::uint8_t>(last));
+    }
+
+    while (bitsPerPixel_ > 1 && palette_.size() <= std::size_t{1} << (bitsPerPixel_ / 2)) bitsPerPixel_ /= 2;
+    bytesPerRow_ = (static_cast<std::size_t>(width_) * bitsPerPixel_ + 7) / 8;
+    indices_.resize(bytesPerRow_ * height_);
+    for (int y = 0; y < height_; ++y) {
+        std::uint8_t* row = &indices_[static_cast<std::size_t>(y) * bytesPerRow_];
+        for (int x = 0; x < width_; ++x) {
+            const std::size_t bit = static_cast<std::size_t>(x) * bitsPerPixel_;
+            row[bit / 8] |= static_cast<std::uint8_t>(wide[static_cast<std::size_t>(y) * width_ + x] << (bit % 8));
+        }
     }
 }
 
@@ -31,10 +43,14 @@ std::shared_ptr<Image> IndexedImage::copy(const Rect& rect) const {
     const int right = std::min(width_, x0 + result->width());
     const int bottom = std::min(height_, y0 + result->height());
     const std::span<Pixel> pixels = result->accessUInts();
+    const unsigned mask = (1U << bitsPerPixel_) - 1;
     for (int y = std::max(0, y0); y < bottom; ++y) {
-        const std::uint8_t* from = &indices_[static_cast<std::size_t>(y) * width_];
+        const std::uint8_t* from = &indices_[static_cast<std::size_t>(y) * bytesPerRow_];
         Pixel* to = pixels.data() + static_cast<std::size_t>(y - y0) * result->width();
-        for (int x = left; x < right; ++x) to[x - x0] = palette_[from[x]];
+        for (int x = left; x < right; ++x) {
+            const std::size_t bit = static_cast<std::size_t>(x) * bitsPerPixel_;
+            to[x - x0] = palette_[(from[bit / 8] >> (bit % 8)) & mask];
+        }
     }
     return result;
 }

@@ -11,7 +11,8 @@ namespace kestrova {
 
 class Image;
 
-/// A picture of at most 256 colours in a quarter of the room, for one that is kept whole and only ever copied from.
+/// A picture of at most 256 colours, for one that is kept whole and only ever copied from. Each pixel takes the fewest
+/// of 1, 2, 4 or 8 bits that can tell its colours apart, so it needs an eighth of the room or less.
 class IndexedImage {
 public:
     static constexpr std::size_t kMaxColors = 256;
@@ -29,6 +30,9 @@ private:
     int width_;
     int height_;
     std::vector<Pixel> palette_;
+    int bitsPerPixel_ = 8;
+    /// Each row starts on a byte; the first pixel of a byte sits in its lowest bits.
+    std::size_t bytesPerRow_ = 0;
     std::vector<std::uint8_t> indices_;
 };
 

@@ -10,17 +10,18 @@
 namespace kestrova {
 
 AutoAudit::AutoAudit(const Layout& layout, std::vector<AuditKind> kinds)
-    : kinds_(std::move(kinds)), softwareRenderer_(layout.kPixelWidth, layout.kPixelHeight) {}
+    : kinds_(std::move(kinds)), width_(layout.kPixelWidth), height_(layout.kPixelHeight) {}
 
 bool AutoAudit::hasKind(AuditKind::Type type) const {
     return std::ranges::count(kinds_, type, &AuditKind::type) > 0;
 }
 
 void AutoAudit::addScreenshot(Trunk& trunk) {
+    if (!softwareRenderer_) softwareRenderer_.emplace(width_, height_);
     trunk.draw(drawer_);
-    softwareRenderer_.render(drawer_);
+    softwareRenderer_->render(drawer_);
     drawer_.reset();
-    addImage(softwareRenderer_.image()->clone());
+    addImage(softwareRenderer_->image()->clone());
 }
 
 void AutoAudit::save(const std::filesystem::path& filename) const {

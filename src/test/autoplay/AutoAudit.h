@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/ent/Drawer.h"
@@ -33,8 +34,11 @@ public:
 
 private:
     std::vector<AuditKind> kinds_;
+    int width_;
+    int height_;
     Drawer drawer_;
-    SoftwareRenderer softwareRenderer_;
+    /// Made for the first screenshot: most playthroughs take none.
+    std::optional<SoftwareRenderer> softwareRenderer_;
     ImageGrid resultImageGrid_;
 };
 

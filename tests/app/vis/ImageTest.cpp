@@ -1,5 +1,6 @@
 #include "app/vis/Image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -98,6 +99,22 @@ TEST(IndexedImage, CopiesAsTheImageDoesAndRefusesTooManyColours) {
     EXPECT_THAT([&] { IndexedImage{colourful}; },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("more than 256 colours")));
     EXPECT_EQ(IndexedImage(*colourful.copy(Rect(1, 0, 256, 1))).copy(Rect(255, 0, 1, 1))->get(0, 0), 0xFF000100);
+}
+
+TEST(IndexedImage, PacksFewColoursWithoutMixingNeighbours) {
+    // Around each step of 1, 2, 4 and 8 bits, on rows that end within a byte.
+    for (const int colours : {1, 2, 3, 4, 5, 16, 17, 256}) {
+        Image image(13, 3);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 13; ++x)
+                image.set_nodirty(x, y, 0xFF000000 | static_cast<Pixel>((x * 7 + y) % colours));
+        }
+        const IndexedImage indexed(image);
+        for (const Rect rect : {Rect(0, 0, 13, 3), Rect(3, 1, 7, 2), Rect(-2, -1, 16, 5)}) {
+            EXPECT_TRUE(std::ranges::equal(indexed.copy(rect)->pixels(), image.copy(rect)->pixels()))
+                << colours << " " << rect.toString();
+        }
+    }
 }
 
 TEST(Image, PasteModesApplyAfterTheTint) {
