@@ -11,6 +11,9 @@ build_packages=(
 # frame recorder starts.
 test_packages=(git clang-format xvfb xfonts-base xdotool x11-apps ffmpeg)
 
+# The linter. Older ones cannot parse the parts of the C++20 library that the code uses.
+tidy_packages=(clang-tidy-16)
+
 # Installs those of the named packages that are missing.
 install_missing() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

@@ -1,5 +1,7 @@
 #include "data/Db.h"
 
+#include <fmt/format.h>
+
 #include "app/GregorianDate.h"
 #include "app/StringUtil.h"
 #include "app/vis/Atlas.h"

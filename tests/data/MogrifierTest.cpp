@@ -1,5 +1,6 @@
 #include "data/Mogrifier.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/Xml.h"

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "SceneGame.h"

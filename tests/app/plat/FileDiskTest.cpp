@@ -77,6 +77,7 @@ TEST_F(FileDiskTest, AKillAtAnyMomentLeavesTheOldValueOrTheNew) {
     for (int round = 0; round < 25; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
+        // NOLINTNEXTLINE(bugprone-infinite-loop,clang-diagnostic-for-loop-analysis): the child writes until killed.
         for (unsigned turn = 1; writer == 0; ++turn) disk.setPersistentString("headers", values[turn % 2]);
         usleep(300 * round);
         kill(writer, SIGKILL);

@@ -1,5 +1,7 @@
 #include "data/formats/TabParser.h"
 
+#include <fmt/format.h>
+
 #include "support/app/FailsWith.h"
 
 namespace kestrova {

@@ -1,5 +1,7 @@
 #include "data/loc/Lang.h"
 
+#include <fmt/format.h>
+
 #include "app/GregorianDate.h"
 #include "app/Rand.h"
 #include "data/loc/Uppercaser.h"

@@ -1,5 +1,7 @@
 #include "data/people/Face.h"
 
+#include <fmt/format.h>
+
 #include "app/Rand.h"
 #include "data/Res.h"
 #include "data/people/FaceCycler.h"

@@ -1,5 +1,7 @@
 #include "data/story/EndlessLib.h"
 
+#include <fmt/format.h>
+
 #include "data/Res.h"
 #include "support/app/FailsWith.h"
 

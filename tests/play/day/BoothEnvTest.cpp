@@ -1,5 +1,6 @@
 #include "play/day/BoothEnv.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // What must hold for every traveller that the game's own content can produce, on whatever days its tables have.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/Failure.h"
@@ -39,6 +40,7 @@ TEST(Shape, FiguresAndOperationsSetExactlyTheirPixels) {
         {corner.outline(), "-1,-1 .#.. #.#. #..# .##."},
         {corner.rim(1, 0), "0,0 #. .#"},
         {rect(-3, 0, 6, 1).striped(1, 0, 3), "-3,0 #..#"},
+        // NOLINTNEXTLINE(misc-redundant-expression): taking a shape from itself leaves the empty one.
         {(corner - corner).grown().mirrored(4), "0,0"},
     };
     for (const auto& [shape, expected] : cases) EXPECT_EQ(picture(shape), expected);
