@@ -1,29 +1,53 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 #include "app/Maps.h"
 
 namespace kestrova {
 
-/// The WAV and Ogg files of a folder, each decoded into a buffer of the audio device when it is first asked for.
+/// The WAV and Ogg files of a folder, each decoded into a buffer of the audio device when it is first asked for. The
+/// buffers are kept up to a budget; past it, those that no source holds go, the one asked for longest ago first, and a
+/// clip that has gone is decoded again when it is next asked for.
 class ClipLibrary {
 public:
-    explicit ClipLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    /// Clips are decoded on the main thread, at some 4 ms a megabyte, so this holds a usual day: the two ambiences,
+    /// which play all day, take 1.5 MB, and the effects that it plays again and again 1 to 1.5 MB more. The long clips
+    /// that are heard once in a while come and go.
+    static constexpr std::size_t kBudgetBytes = 3 << 20;
+
+    explicit ClipLibrary(std::filesystem::path folder, std::size_t budgetBytes = kBudgetBytes)
+        : folder_(std::move(folder)), budgetBytes_(budgetBytes) {}
     ClipLibrary(const ClipLibrary&) = delete;
     ClipLibrary& operator=(const ClipLibrary&) = delete;
     /// No source may still hold a buffer.
     ~ClipLibrary();
 
-    /// The clip's buffer; 0 when there is no such clip or it cannot be decoded.
-    unsigned get(std::string_view filename);
+    /// The clip's buffer; 0 when there is no such clip or it cannot be decoded. The buffers in `held` are attached to
+    /// sources and stay; any other one may be deleted by a later call.
+    unsigned get(std::string_view filename, std::span<const unsigned> held);
 
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    struct Clip {
+        unsigned buffer = 0;
+        std::size_t bytes = 0;
+        std::uint64_t lastAsked = 0;
+    };
+
+    void keepToBudget(std::span<const unsigned> held);
+
     std::filesystem::path folder_;
-    NameMap<unsigned> buffers_;
+    std::size_t budgetBytes_;
+    /// Those that cannot be had stay, as 0, so that their files are not opened each time.
+    NameMap<Clip> clips_;
+    std::size_t bytes_ = 0;
+    std::uint64_t asks_ = 0;
 };
 
 }  // namespace kestrova

@@ -19,8 +19,9 @@ ALint stateOf(ALuint source) {
 
 }  // namespace
 
-EnginePlatformAudio::EnginePlatformAudio(std::filesystem::path clipFolder, AudioDevice::Output output)
-    : output_(output), clips_(std::move(clipFolder)) {}
+EnginePlatformAudio::EnginePlatformAudio(std::filesystem::path clipFolder, AudioDevice::Output output,
+                                         std::size_t clipBudgetBytes)
+    : output_(output), clips_(std::move(clipFolder), clipBudgetBytes) {}
 
 EnginePlatformAudio::~EnginePlatformAudio() {
     if (speakersAhead_.valid()) {
@@ -58,8 +59,11 @@ void EnginePlatformAudio::start(int playId, AudioCategory category, std::string_
 }
 
 bool EnginePlatformAudio::attachClip(Voice& voice, std::string_view filename, bool loop) {
-    const ALuint buffer = clips_.get(filename);
+    std::array<unsigned, kVoiceCount> held{};
+    std::ranges::transform(voices_, held.begin(), &Voice::buffer);
+    const ALuint buffer = clips_.get(filename, held);
     if (buffer == 0) return false;
+    voice.buffer = buffer;
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     return true;

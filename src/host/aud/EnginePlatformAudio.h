@@ -21,8 +21,10 @@ public:
     /// A sound beyond this many is dropped.
     static constexpr int kVoiceCount = 32;
 
+    /// The effects' clips stay decoded up to `clipBudgetBytes` in all, and those that are playing whatever it is.
     explicit EnginePlatformAudio(std::filesystem::path clipFolder,
-                                 AudioDevice::Output output = AudioDevice::Output::Speakers);
+                                 AudioDevice::Output output = AudioDevice::Output::Speakers,
+                                 std::size_t clipBudgetBytes = ClipLibrary::kBudgetBytes);
     ~EnginePlatformAudio() override;
 
     void start(int playId, AudioCategory category, std::string_view filename, bool loop, double volume) override;
@@ -54,7 +56,8 @@ private:
         AudioCategory category = AudioCategory::Effect;
         double volume = 1;
         PausedBy pausedBy = PausedBy::Nobody;
-        /// For music; an effect plays from a buffer of the library.
+        /// An effect plays from a buffer of the library, music from a stream.
+        unsigned buffer = 0;
         std::unique_ptr<ClipStream> stream;
     };
 

@@ -1,5 +1,7 @@
 #include "host/aud/EnginePlatformAudio.h"
 
+#include <AL/al.h>
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -31,7 +33,8 @@ std::string steadyWav(const std::string& sample = bytes(8000, 2), int format = 1
 /// The real mixer, mixing into memory in steps of a tenth of a second.
 class AudioTest : public testing::Test {
 protected:
-    AudioTest() {
+    explicit AudioTest(std::size_t clipBudgetBytes = ClipLibrary::kBudgetBytes)
+        : audio(dir / "clips", AudioDevice::Output::Memory, clipBudgetBytes) {
         Clock::fixedFrameDelta = 0.1;
         files::replace(dir / "clips/hum.wav", steadyWav());
     }
@@ -53,7 +56,7 @@ protected:
     }
 
     TempDir dir;
-    EnginePlatformAudio audio{dir / "clips", AudioDevice::Output::Memory};
+    EnginePlatformAudio audio;
 };
 
 TEST_F(AudioTest, AOneShotEndsAndALoopStartsOver) {
@@ -170,6 +173,70 @@ TEST_F(AudioTest, AVoiceFreedWhilePausedObeysLostFocusWhenReused) {
     audio.setPauseForAppLostFocus(true);
     EXPECT_FALSE(isMoving(2));
 }
+
+/// Clips a to d, of 16,000 bytes each once decoded, and room for two and a half of them.
+class ClipBudgetTest : public AudioTest {
+protected:
+    ClipBudgetTest() : AudioTest(40'000) {
+        for (const char name : kNames) files::replace(dir / "clips" / file(name), steadyWav());
+    }
+
+    static std::string file(char name) { return std::string(1, name) + ".wav"; }
+    /// Whether the clip starts; it is stopped again at once.
+    bool plays(char name) {
+        audio.start(99, Effect, file(name), false, 1);
+        const bool started = isPlaying(99);
+        audio.stop(99);
+        return started;
+    }
+    /// The clips that are still decoded, which play with their files gone.
+    std::string kept() {
+        for (const char name : kNames) std::filesystem::remove(dir / "clips" / file(name));
+        std::string kept;
+        for (const char name : kNames) {
+            if (plays(name)) kept += name;
+        }
+        return kept;
+    }
+
+    static constexpr std::string_view kNames = "abcd";
+};
+
+TEST_F(ClipBudgetTest, ClipsThatArePlayingOrPausedStayOverTheBudget) {
+    audio.start(1, Effect, "a.wav", true, 1);
+    audio.setCategoryPause(Effect, true);
+    audio.start(2, Effect, "b.wav", true, 1);
+    // c takes the total over with nothing else to let go, and d lets c go.
+    EXPECT_TRUE(plays('c'));
+    EXPECT_TRUE(plays('d'));
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+
+    audio.setCategoryPause(Effect, false);
+    EXPECT_TRUE(isMoving(1));
+    EXPECT_TRUE(isMoving(2));
+    audio.stop(1);
+    audio.stop(2);
+    EXPECT_EQ(kept(), "abd");
+}
+
+struct Starts {
+    std::string_view started;
+    std::string_view kept;
+
+    friend void PrintTo(const Starts& starts, std::ostream* out) { *out << starts.started; }
+};
+
+class ClipBudgetOrderTest : public ClipBudgetTest, public testing::WithParamInterface<Starts> {};
+
+TEST_P(ClipBudgetOrderTest, TheLongestUnstartedGoesAndPlaysAgainWhenAskedFor) {
+    for (const char name : GetParam().started) EXPECT_TRUE(plays(name)) << name;
+    EXPECT_EQ(kept(), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClipBudgetOrderTest,
+                         testing::Values(Starts{"ab", "ab"}, Starts{"abc", "bc"}, Starts{"abac", "ac"},
+                                         Starts{"abacb", "bc"}),
+                         [](const auto& info) { return std::string(info.param.started); });
 
 }  // namespace
 }  // namespace kestrova
