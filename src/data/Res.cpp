@@ -89,7 +89,7 @@ Res::Asset Res::toAsset(const std::string& filename, std::string bytes) {
     return Picture{std::move(bytes), nullptr};
 }
 
-std::shared_ptr<const Image> Res::decode(std::string_view filename, const Picture& picture, bool keep) const {
+std::shared_ptr<Image> Res::decode(std::string_view filename, const Picture& picture, bool keep) const {
     std::shared_ptr<Image> image = forPicture(filename, [&] { return Image::fromPng(picture.png); });
     if (mogrifier_) image = mogrifier_->mogrifyImage(filename, std::move(image));
     // Kept before its patches are made, which may ask for other pictures that ask for this one.
@@ -131,6 +131,11 @@ std::shared_ptr<const Image> Res::getImage(std::string_view filename) const {
 std::shared_ptr<const Image> Res::decodeImage(std::string_view filename) const {
     const Picture& picture = getPicture(filename);
     return picture.image ? picture.image : decode(filename, picture, false);
+}
+
+std::shared_ptr<Image> Res::copyImage(std::string_view filename) const {
+    const Picture& picture = getPicture(filename);
+    return picture.image ? picture.image->clone() : decode(filename, picture, false);
 }
 
 void Res::forgetUnheldPictures() {

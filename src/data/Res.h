@@ -58,6 +58,8 @@ public:
     /// Decodes the picture without keeping it, unless it is kept already: for an owner that keeps it in a form of its
     /// own.
     std::shared_ptr<const Image> decodeImage(std::string_view filename) const;
+    /// A copy of the picture for the caller to change. One that is not kept is decoded for it, and is not kept either.
+    std::shared_ptr<Image> copyImage(std::string_view filename) const;
     /// Lets go of the decoded pictures that only this holds. The next getImage of one decodes it again.
     void forgetUnheldPictures();
 
@@ -83,7 +85,7 @@ private:
     const Asset& getAsset(std::string_view filename) const;
     const Asset* find(std::string_view filename) const;
     const Picture& getPicture(std::string_view filename) const;
-    std::shared_ptr<const Image> decode(std::string_view filename, const Picture& picture, bool keep) const;
+    std::shared_ptr<Image> decode(std::string_view filename, const Picture& picture, bool keep) const;
 
     std::shared_ptr<PlatformDisk> platformDisk_;
     std::unique_ptr<Mogrifier> mogrifier_;

@@ -39,6 +39,20 @@ TEST(Res, EachPictureKeepsItsNameAndTheFirstBrokenOneInTheArchiveIsNamed) {
     EXPECT_THAT([&] { Res{files}; }, ThrowsMessage<Failure>(StartsWith("assets/P17.png: ")));
 }
 
+/// A copy is the caller's to change, whether or not the picture is kept, and a copy alone keeps nothing.
+TEST(Res, ACopyOfAPictureLeavesTheSharedOneAsItWas) {
+    const Res res({{"assets/P.png", imageOf({"rg"})->toPng()}});
+    const std::weak_ptr<Image> unkept = res.copyImage("assets/P.png");
+    EXPECT_TRUE(unkept.expired());
+
+    for (const bool keptBefore : {false, true}) {
+        const ImagePtr kept = keptBefore ? res.getImage("assets/P.png") : nullptr;
+        const auto copy = res.copyImage("assets/P.png");
+        copy->fill(0xFF0000FF);
+        EXPECT_THAT(sketchOf(*res.getImage("assets/P.png")), ElementsAre("rg")) << keptBefore;
+    }
+}
+
 TEST(Res, TheBuiltContentLoadsOnEveryLayoutInEveryLanguage) {
     for (PlatformKind kind : kAllPlatformKinds) {
         TestPlatform device(kind);

@@ -1,5 +1,7 @@
 #include "app/vis/ImageTools.h"
 
+#include <algorithm>
+
 namespace kestrova::ImageTools {
 namespace {
 
@@ -137,6 +139,10 @@ std::shared_ptr<Image> createShadow(const Image& image, Pixel color) {
     auto shadow = image.clone();
     shadow->replaceNonTransparent(color);
     return shadow;
+}
+
+bool hasTranslucentPixels(const Image& image) {
+    return std::ranges::any_of(image.pixels(), [](Pixel p) { return pixel::a(p) != 0 && pixel::a(p) != 255; });
 }
 
 void pasteScale2x(Image& dst, const Image& src) {

@@ -68,8 +68,7 @@ ImageAndMarkPositions PageDef::getInnerImageAndMarkPositions(const Res& res, Sha
     const std::string& name = layoutShape == Shape::PORTRAIT_WIDE   ? portraitWideInnerImageName
                               : layoutShape == Shape::PORTRAIT_THIN ? portraitThinInnerImageName
                                                                     : defaultInnerImageName;
-    ImageAndMarkPositions result{res.getImage(PaperXml::kImageFolder + name)->clone(),
-                                 std::vector<Point>(marks.size())};
+    ImageAndMarkPositions result{res.copyImage(PaperXml::kImageFolder + name), std::vector<Point>(marks.size())};
     Unplaced unplaced;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (marks[i].forcePos) {

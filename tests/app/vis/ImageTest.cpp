@@ -235,6 +235,17 @@ TEST(ImageTools, ShadowCoversAllButTheFullyTransparent) {
     EXPECT_THAT(ImageTools::createShadow(image, kBlue)->pixels(), ElementsAre(0x00FFFFFF, kBlue, kBlue));
 }
 
+TEST(ImageTools, OnlyAnAlphaBetweenClearAndOpaqueIsTranslucent) {
+    const struct {
+        Pixel pixel;
+        bool translucent;
+    } cases[] = {{0x00FFFFFF, false}, {kRed, false}, {0x01000000, true}, {0xFEFFFFFF, true}};
+    for (const auto& c : cases) {
+        const Image image(3, 1, {kRed, c.pixel, 0});
+        EXPECT_EQ(ImageTools::hasTranslucentPixels(image), c.translucent) << std::hex << c.pixel;
+    }
+}
+
 TEST(ImageTools, Scale2xRoundsDiagonals) {
     Image result(5, 4);
     ImageTools::pasteScale2x(result, *imageOf({"wk", "kw"}));

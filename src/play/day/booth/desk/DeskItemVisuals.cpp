@@ -25,6 +25,18 @@ void setClipRect(Visual& visual, const Rect& rect) {
     }
 }
 
+/// Where no pixel is translucent, the page itself tinted black draws just as its silhouette would, with no copy.
+void showShadowOf(Sprite& shadow, const ImagePtr& image) {
+    const double alpha = shadow.alpha();
+    if (ImageTools::hasTranslucentPixels(*image)) {
+        shadow.setImage(ImageTools::createShadow(*image, Color::BLACK.toUInt()));
+        shadow.setColor(Color::WHITE.withA(alpha));
+    } else {
+        shadow.setImage(image);
+        shadow.setColor(Color::BLACK.withA(alpha));
+    }
+}
+
 }  // namespace
 
 void DeskItem::setPlacement(DeskItemPlacement placement) {
@@ -53,7 +65,7 @@ void DeskItem::setOuterImage(ImagePtr outerImage) {
 void DeskItem::setInnerImage(ImagePtr innerImage, bool innerIsOddShape) {
     innerIsOddShape_ = innerIsOddShape;
     innerSize_ = innerImage->rect().size();
-    innerShadowSprite_->setImage(ImageTools::createShadow(*innerImage, Color::BLACK.toUInt()));
+    showShadowOf(*innerShadowSprite_, innerImage);
     innerShadowSprite_->visible = isControlledByCarousel() && controlledByCarouselShowInnerShadow_;
     innerVisuals_.clear();
     innerSprite_->setImage(std::move(innerImage));

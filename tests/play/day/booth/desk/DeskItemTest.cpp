@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/ent/GroupEnt.h"
+#include "app/vis/Fill.h"
 #include "app/vis/Sprite.h"
 #include "data/Db.h"
 #include "play/day/booth/desk/DeskItemDragHelper.h"
@@ -301,6 +303,35 @@ TEST_F(DeskItems, InkMustOverlapThePageAndOutlastsIt) {
     EXPECT_NE(colorAt(-2), kInkColor);
     EXPECT_EQ(colorAt(9), kInkColor);
     EXPECT_EQ(colorAt(10), kPaperColor);
+}
+
+/// The shadow lies four pixels off, so just beyond the right edge it is that of the page's last columns. Whatever is
+/// not fully transparent casts all of it.
+TEST_F(DeskItems, ACarriedPageCastsTheShadowOfItsOutline) {
+    constexpr Pixel kDeskColor = 0xFF3070A0;
+    const struct {
+        Pixel edge;
+        bool shaded;
+    } cases[] = {{kPaperColor, true}, {0x00FFFFFF, false}, {0x40EEEEDD, true}};
+    const auto desk = scene->add<GroupEnt>(std::vector<std::shared_ptr<Visual>>{
+        std::make_shared<Fill>(Color::fromUInt(kDeskColor), layout.booth.w, layout.booth.h)});
+    scene->orderChildToBeginning(*desk);
+    const auto item = layOpen();
+    Point to = layout.desk.center();
+    for (const auto& c : cases) {
+        const auto page = sheet(100, 100);
+        page->fill(c.edge, Rect(96, 0, 4, 100));
+        item->setInnerImage(page);
+        to += Point(0, 10);
+        carry(*item, to);
+
+        const Point spot = (item->worldPos() + Point(102, 50)) * layout.subpixelCount;
+        EXPECT_EQ(picture()->get(Num::toInt(spot.x), Num::toInt(spot.y)),
+                  c.shaded ? pixel::blend(kDeskColor, 0x7F000000) : kDeskColor)
+            << std::hex << c.edge;
+        fingers.lift();
+        fingers.hold(60);
+    }
 }
 
 TEST_F(DeskItems, APressThroughAHoleGrabsThePaperBeneath) {
