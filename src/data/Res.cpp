@@ -8,6 +8,7 @@
 #include "app/StringUtil.h"
 #include "app/Trace.h"
 #include "app/vis/Image.h"
+#include "app/vis/IndexedImage.h"
 #include "data/Mogrifier.h"
 #include "data/loc/Pack.h"
 
@@ -135,14 +136,20 @@ std::shared_ptr<const Image> Res::decodeImage(std::string_view filename) const {
 
 std::shared_ptr<Image> Res::copyImage(std::string_view filename) const {
     const Picture& picture = getPicture(filename);
-    return picture.image ? picture.image->clone() : decode(filename, picture, false);
+    if (picture.image) return picture.image->clone();
+    if (picture.indexed) return picture.indexed->copy(Rect(0, 0, picture.indexed->width(), picture.indexed->height()));
+    std::shared_ptr<Image> image = decode(filename, picture, false);
+    picture.indexed = IndexedImage::ofFewColours(*image);
+    return image;
 }
 
 void Res::forgetUnheldPictures() {
     for (NameMap<Asset>* assets : {&localizedAssets_, &defaultAssets_}) {
         for (auto& [name, asset] : *assets) {
             auto* picture = std::get_if<Picture>(&asset);
-            if (picture && picture->image.use_count() == 1) picture->image.reset();
+            if (!picture) continue;
+            if (picture->image.use_count() == 1) picture->image.reset();
+            picture->indexed.reset();
         }
     }
 }

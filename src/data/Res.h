@@ -17,6 +17,7 @@
 namespace kestrova {
 
 class Image;
+class IndexedImage;
 class Mogrifier;
 class Pack;
 
@@ -58,9 +59,11 @@ public:
     /// Decodes the picture without keeping it, unless it is kept already: for an owner that keeps it in a form of its
     /// own.
     std::shared_ptr<const Image> decodeImage(std::string_view filename) const;
-    /// A copy of the picture for the caller to change. One that is not kept is decoded for it, and is not kept either.
+    /// A copy of the picture for the caller to change. One that is not kept is decoded for it, and is then kept in its
+    /// palette, where it takes a quarter of the room or less, for the copies that follow.
     std::shared_ptr<Image> copyImage(std::string_view filename) const;
-    /// Lets go of the decoded pictures that only this holds. The next getImage of one decodes it again.
+    /// Lets go of the decoded pictures that only this holds, and of every palette kept for copies. The next getImage
+    /// of one decodes it again.
     void forgetUnheldPictures();
 
     /// These parse anew on each call, and translate through the language pack. getXml gives the document, whose first
@@ -77,6 +80,8 @@ private:
     struct Picture {
         std::string png;
         mutable std::shared_ptr<const Image> image;
+        /// The same, for copyImage. Null too when the picture has more colours than a palette holds.
+        mutable std::shared_ptr<const IndexedImage> indexed;
     };
     using Asset = std::variant<std::string, Picture>;
 

@@ -53,6 +53,23 @@ TEST(Res, ACopyOfAPictureLeavesTheSharedOneAsItWas) {
     }
 }
 
+TEST(Res, EveryCopyOfAPictureIsWholeWhetherItsColoursFitAPaletteOrNot) {
+    Image colourful(257, 2);
+    for (int x = 0; x < 257; ++x) colourful.set_nodirty(x, 1, 0xFF000000 | static_cast<Pixel>(x));
+    for (const auto& picture : {imageOf({"rg.", "b.k"}), colourful.clone()}) {
+        Res res({{"assets/P.png", picture->toPng()}});
+        const auto sameAsPicture = [&](const Image& copy) {
+            return std::ranges::equal(copy.pixels(), picture->pixels());
+        };
+        for (int round = 0; round < 2; ++round) {
+            const auto first = res.copyImage("assets/P.png");
+            first->fill(0xFF0000FF);
+            EXPECT_TRUE(sameAsPicture(*res.copyImage("assets/P.png"))) << picture->width() << " " << round;
+            res.forgetUnheldPictures();
+        }
+    }
+}
+
 TEST(Res, TheBuiltContentLoadsOnEveryLayoutInEveryLanguage) {
     for (PlatformKind kind : kAllPlatformKinds) {
         TestPlatform device(kind);

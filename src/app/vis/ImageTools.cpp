@@ -142,7 +142,18 @@ std::shared_ptr<Image> createShadow(const Image& image, Pixel color) {
 }
 
 bool hasTranslucentPixels(const Image& image) {
-    return std::ranges::any_of(image.pixels(), [](Pixel p) { return pixel::a(p) != 0 && pixel::a(p) != 255; });
+    // A page is asked each time it is shown, and is mostly opaque: blocks without a branch go several pixels at a time.
+    constexpr std::size_t kBlock = 256;
+    const std::span<const Pixel> pixels = image.pixels();
+    for (std::size_t start = 0; start < pixels.size(); start += kBlock) {
+        unsigned translucent = 0;
+        for (const Pixel p : pixels.subspan(start, std::min(kBlock, pixels.size() - start))) {
+            // Wraps below 1, so that only 1 to 254 fall under the bound.
+            translucent |= static_cast<unsigned>(pixel::a(p) - 1 < 254);
+        }
+        if (translucent != 0) return true;
+    }
+    return false;
 }
 
 void pasteScale2x(Image& dst, const Image& src) {

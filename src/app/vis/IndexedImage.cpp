@@ -7,7 +7,16 @@
 
 namespace kestrova {
 
-IndexedImage::IndexedImage(const Image& image) : width_(image.width()), height_(image.height()) {
+IndexedImage::IndexedImage(const Image& image) : IndexedImage(image.width(), image.height()) {
+    if (!index(image)) throw Failure("The picture has more than 256 colours");
+}
+
+std::shared_ptr<const IndexedImage> IndexedImage::ofFewColours(const Image& image) {
+    std::shared_ptr<IndexedImage> indexed(new IndexedImage(image.width(), image.height()));
+    return indexed->index(image) ? indexed : nullptr;
+}
+
+bool IndexedImage::index(const Image& image) {
     std::vector<std::uint8_t> wide;
     wide.reserve(image.pixels().size());
     std::size_t last = 0;
@@ -16,7 +25,7 @@ IndexedImage::IndexedImage(const Image& image) : width_(image.width()), height_(
         if (last >= palette_.size() || palette_[last] != pixel) {
             last = static_cast<std::size_t>(std::ranges::find(palette_, pixel) - palette_.begin());
             if (last == palette_.size()) {
-                if (palette_.size() == kMaxColors) throw Failure("The picture has more than 256 colours");
+                if (palette_.size() == kMaxColors) return false;
                 palette_.push_back(pixel);
             }
         }
@@ -33,6 +42,7 @@ IndexedImage::IndexedImage(const Image& image) : width_(image.width()), height_(
             row[bit / 8] |= static_cast<std::uint8_t>(wide[static_cast<std::size_t>(y) * width_ + x] << (bit % 8));
         }
     }
+    return true;
 }
 
 std::shared_ptr<Image> IndexedImage::copy(const Rect& rect) const {

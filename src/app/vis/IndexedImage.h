@@ -19,6 +19,8 @@ public:
 
     /// Throws when the image has more colours than that.
     explicit IndexedImage(const Image& image);
+    /// Null when the image has more colours than that.
+    static std::shared_ptr<const IndexedImage> ofFewColours(const Image& image);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -27,6 +29,10 @@ public:
     std::shared_ptr<Image> copy(const Rect& rect) const;
 
 private:
+    IndexedImage(int width, int height) : width_(width), height_(height) {}
+    /// False, with the picture half made, when it has too many colours.
+    bool index(const Image& image);
+
     int width_;
     int height_;
     std::vector<Pixel> palette_;
