@@ -1,11 +1,32 @@
 #include "app/vis/IndexedImage.h"
 
 #include <algorithm>
+#include <span>
 
 #include "app/Failure.h"
 #include "app/vis/Image.h"
 
 namespace kestrova {
+namespace {
+
+/// Writes the colours of the pixels from `left` to `right` of a packed row, the first of them to `to`.
+template <int kBits>
+void unpackRow(const std::uint8_t* row, int left, int right, std::span<const Pixel> palette, Pixel* to) {
+    constexpr unsigned kMask = (1U << kBits) - 1;
+    constexpr int kPerByte = 8 / kBits;
+    const std::uint8_t* from = row + left / kPerByte;
+    int shift = left % kPerByte * kBits;
+    for (int x = left; x < right; ++x) {
+        *to++ = palette[(*from >> shift) & kMask];
+        shift += kBits;
+        if (shift == 8) {
+            shift = 0;
+            ++from;
+        }
+    }
+}
+
+}  // namespace
 
 IndexedImage::IndexedImage(const Image& image) : IndexedImage(image.width(), image.height()) {
     if (!index(image)) throw Failure("The picture has more than 256 colours");
@@ -53,14 +74,14 @@ std::shared_ptr<Image> IndexedImage::copy(const Rect& rect) const {
     const int right = std::min(width_, x0 + result->width());
     const int bottom = std::min(height_, y0 + result->height());
     const std::span<Pixel> pixels = result->accessUInts();
-    const unsigned mask = (1U << bitsPerPixel_) - 1;
+    const auto unpack = bitsPerPixel_ == 1   ? &unpackRow<1>
+                        : bitsPerPixel_ == 2 ? &unpackRow<2>
+                        : bitsPerPixel_ == 4 ? &unpackRow<4>
+                                             : &unpackRow<8>;
     for (int y = std::max(0, y0); y < bottom; ++y) {
         const std::uint8_t* from = &indices_[static_cast<std::size_t>(y) * bytesPerRow_];
-        Pixel* to = pixels.data() + static_cast<std::size_t>(y - y0) * result->width();
-        for (int x = left; x < right; ++x) {
-            const std::size_t bit = static_cast<std::size_t>(x) * bitsPerPixel_;
-            to[x - x0] = palette_[(from[bit / 8] >> (bit % 8)) & mask];
-        }
+        Pixel* to = pixels.data() + static_cast<std::size_t>(y - y0) * result->width() + (left - x0);
+        unpack(from, left, right, palette_, to);
     }
     return result;
 }
