@@ -140,7 +140,10 @@ std::shared_ptr<Image> Res::copyImage(std::string_view filename) const {
     if (picture.indexed) return picture.indexed->copy(Rect(0, 0, picture.indexed->width(), picture.indexed->height()));
     std::shared_ptr<Image> image = decode(filename, picture, false);
     picture.indexed = IndexedImage::ofFewColours(*image);
-    return image;
+    if (picture.indexed) return image;
+    // Too colourful for a palette: kept as it is, as getImage would, rather than decoded for every copy.
+    picture.image = image;
+    return image->clone();
 }
 
 void Res::forgetUnheldPictures() {

@@ -60,7 +60,8 @@ public:
     /// own.
     std::shared_ptr<const Image> decodeImage(std::string_view filename) const;
     /// A copy of the picture for the caller to change. One that is not kept is decoded for it, and is then kept in its
-    /// palette, where it takes a quarter of the room or less, for the copies that follow.
+    /// palette, where it takes a quarter of the room or less, for the copies that follow; one of more colours is kept
+    /// as getImage keeps it.
     std::shared_ptr<Image> copyImage(std::string_view filename) const;
     /// Lets go of the decoded pictures that only this holds, and of every palette kept for copies. The next getImage
     /// of one decodes it again.

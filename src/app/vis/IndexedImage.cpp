@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "app/Failure.h"
 #include "app/vis/Image.h"
@@ -55,6 +56,10 @@ bool IndexedImage::index(const Image& image) {
 
     while (bitsPerPixel_ > 1 && palette_.size() <= std::size_t{1} << (bitsPerPixel_ / 2)) bitsPerPixel_ /= 2;
     bytesPerRow_ = (static_cast<std::size_t>(width_) * bitsPerPixel_ + 7) / 8;
+    if (bitsPerPixel_ == 8) {
+        indices_ = std::move(wide);
+        return true;
+    }
     indices_.resize(bytesPerRow_ * height_);
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* row = &indices_[static_cast<std::size_t>(y) * bytesPerRow_];

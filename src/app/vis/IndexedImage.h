@@ -12,7 +12,7 @@ namespace kestrova {
 class Image;
 
 /// A picture of at most 256 colours, for one that is kept whole and only ever copied from. Each pixel takes the fewest
-/// of 1, 2, 4 or 8 bits that can tell its colours apart, so it needs an eighth of the room or less.
+/// of 1, 2, 4 or 8 bits that can tell its colours apart, so it needs a quarter of the room or less.
 class IndexedImage {
 public:
     static constexpr std::size_t kMaxColors = 256;

@@ -18,7 +18,7 @@ struct TextureStats {
 };
 
 /// A texture for each image that was drawn lately. Images are known by their guid, as an address may be reused.
-/// The texture of an image that a shared pointer held goes with the image; any other goes when it has been idle.
+/// The texture of an image that a shared pointer held goes with the image, and any texture goes after ten idle frames.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
