@@ -142,6 +142,8 @@ void Game::removeScreen() {
 }
 
 void Game::forgetOldScreensPictures() {
+    // The last frame's visuals would otherwise keep the old screen's pictures alive through the whole new screen.
+    drawer_.reset();
     trunk().releaseRemoved();
     bootstrap_.res.forgetUnheldPictures();
     bootstrap_.platform.sys->memFlush();

@@ -89,6 +89,17 @@ TEST(Game, ANightIsNeverLostWhileItFadesOut) {
     EXPECT_EQ(game.game().day()->id, 2);
 }
 
+TEST(Game, TheLastScreensPicturesGoWithItThoughItsLastFrameShowedThem) {
+    GameDriver game;
+    showNight(game);
+    game.draw();
+    const std::weak_ptr<const Image> report = game.bootstrap().res.getImage("assets/NightReport.png");
+
+    show<NewsScreen>(game, "news");
+    game.wait(0.1);
+    EXPECT_TRUE(report.expired());
+}
+
 TEST(Game, StatisticsSurviveQuitting) {
     GameDriver game;
     game.bootstrap().alltimeStats.inc("NumStamps", 3);
