@@ -62,10 +62,11 @@ bool IndexedImage::index(const Image& image) {
     }
     indices_.resize(bytesPerRow_ * height_);
     for (int y = 0; y < height_; ++y) {
-        std::uint8_t* row = &indices_[static_cast<std::size_t>(y) * bytesPerRow_];
+        const std::size_t row = static_cast<std::size_t>(y) * bytesPerRow_;
         for (int x = 0; x < width_; ++x) {
             const std::size_t bit = static_cast<std::size_t>(x) * bitsPerPixel_;
-            row[bit / 8] |= static_cast<std::uint8_t>(wide[static_cast<std::size_t>(y) * width_ + x] << (bit % 8));
+            indices_[row + bit / 8] |=
+                static_cast<std::uint8_t>(wide[static_cast<std::size_t>(y) * width_ + x] << (bit % 8));
         }
     }
     return true;
@@ -83,6 +84,7 @@ std::shared_ptr<Image> IndexedImage::copy(const Rect& rect) const {
                         : bitsPerPixel_ == 2 ? &unpackRow<2>
                         : bitsPerPixel_ == 4 ? &unpackRow<4>
                                              : &unpackRow<8>;
+    if (left >= right) return result;
     for (int y = std::max(0, y0); y < bottom; ++y) {
         const std::uint8_t* from = &indices_[static_cast<std::size_t>(y) * bytesPerRow_];
         Pixel* to = pixels.data() + static_cast<std::size_t>(y - y0) * result->width() + (left - x0);

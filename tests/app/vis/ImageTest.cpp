@@ -93,6 +93,8 @@ TEST(IndexedImage, CopiesAsTheImageDoesAndRefusesTooManyColours) {
          {Rect(0, 0, 4, 3), Rect(1, 1, 2, 2), Rect(-1, -1, 3, 2), Rect(3, 2, 4, 4), Rect(5, 5, 1, 1)}) {
         EXPECT_EQ(sketchOf(*indexed.copy(rect)), sketchOf(*image->copy(rect))) << rect.toString();
     }
+    // A picture without columns has rows without bytes.
+    EXPECT_THAT(IndexedImage(Image(0, 3)).copy(Rect(0, 0, 2, 2))->pixels(), ElementsAre(0, 0, 0, 0));
 
     Image colourful(257, 1);
     for (int x = 0; x < 257; ++x) colourful.set_nodirty(x, 0, 0xFF000000 | static_cast<Pixel>(x));
