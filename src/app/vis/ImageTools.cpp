@@ -142,7 +142,7 @@ std::shared_ptr<Image> createShadow(const Image& image, Pixel color) {
 }
 
 bool hasTranslucentPixels(const Image& image) {
-    // A page is asked each time it is shown, and is mostly opaque: blocks without a branch go several pixels at a time.
+    // Most pictures are mostly opaque: blocks without a branch go several pixels at a time.
     constexpr std::size_t kBlock = 256;
     const std::span<const Pixel> pixels = image.pixels();
     for (std::size_t start = 0; start < pixels.size(); start += kBlock) {

@@ -15,9 +15,8 @@ namespace kestrova {
 /// clip that has gone is decoded again when it is next asked for.
 class ClipLibrary {
 public:
-    /// Clips are decoded on the main thread, at some 4 ms a megabyte, so this holds a usual day: the two ambiences,
-    /// which play all day, take 1.5 MB, and the effects that it plays again and again 1 to 1.5 MB more. The long clips
-    /// that are heard once in a while come and go.
+    /// Clips are decoded on the main thread, at some 4 ms a megabyte, so this holds what a usual day plays again and
+    /// again; the long clips that are heard once in a while come and go.
     static constexpr std::size_t kBudgetBytes = 3 << 20;
 
     explicit ClipLibrary(std::filesystem::path folder, std::size_t budgetBytes = kBudgetBytes)

@@ -25,7 +25,8 @@ void setClipRect(Visual& visual, const Rect& rect) {
     }
 }
 
-/// Where no pixel is translucent, the page itself tinted black draws just as its silhouette would, with no copy.
+/// Where no pixel is translucent, the page itself tinted black draws just as its silhouette would, with no copy. This
+/// runs each time a page is shown.
 void showShadowOf(Sprite& shadow, const ImagePtr& image) {
     const double alpha = shadow.alpha();
     if (ImageTools::hasTranslucentPixels(*image)) {
