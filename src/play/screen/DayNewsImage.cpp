@@ -192,7 +192,7 @@ LayoutImage::LayoutImage(const Res& res, int dayId) {
 
     backImage = res.getImage("assets/News.png");
     if (numCols != kTallPageCols) return;
-    const auto tall = res.copyImage("assets/NewsTall.png");
+    const auto tall = res.getImage("assets/NewsTall.png")->clone();
     tall->paste(*backImage, centered(tall->width(), kMasthead.w), 0, kMasthead);
     backImage = tall;
 }

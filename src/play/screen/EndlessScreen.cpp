@@ -137,7 +137,7 @@ void EndlessScreen::addStyleButton(const EndlessStyle& style, Point at) {
     button->whenClick = [this](Button& clicked) { select({env().db.endlessLib, clicked.id, endlessId().courseId()}); };
     styleButtons_[style.id] = button;
 
-    const auto iconImage = db.res.copyImage("assets/" + style.iconAssetName);
+    const auto iconImage = db.res.getImage("assets/" + style.iconAssetName)->clone();
     iconImage->replace(kIconGrey, compose::kWhite);
     const auto icon = std::make_shared<Sprite>(iconImage);
     const auto title = compose::label(db, "title_tall", style.name);

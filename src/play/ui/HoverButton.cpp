@@ -41,7 +41,7 @@ HoverButton::HoverButton(Ent& parent, HoverButtonKind kind, std::string_view tex
 
 void HoverButton::addArrow() {
     const bool up = kind_ == HoverButtonKind::ARROWUP;
-    const auto image = env().res.copyImage("assets/HoverArrow.png");
+    const auto image = env().res.getImage("assets/HoverArrow.png")->clone();
     if (!up) image->flipV();
 
     const Point size(image->width() / 2.0, image->height());

@@ -105,7 +105,7 @@ std::shared_ptr<Sprite> Border::addScenery(ImagePtr image) {
 void Border::buildScenery() {
     const Res& res = env().res;
     const Rect& border = env().layout.border;
-    backgroundImage_ = res.copyImage("assets/CheckpointBack.png");
+    backgroundImage_ = res.getImage("assets/CheckpointBack.png")->clone();
     backgroundSprite_ = addScenery(backgroundImage_);
     backgroundSprite_->setClip({0, 0, border.w, border.h});
 

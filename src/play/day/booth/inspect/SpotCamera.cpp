@@ -19,7 +19,7 @@ std::shared_ptr<Frame> makeFrame(const ImagePtr& image) {
 }  // namespace
 
 SpotCamera::SpotCamera(const Res& res) {
-    const auto mask = res.copyImage("assets/MagnifierHighlightMask.png");
+    const auto mask = res.getImage("assets/MagnifierHighlightMask.png")->clone();
     mask->replace(mask->get(0, 0), kKeyColor);
     maskFrame_ = makeFrame(mask);
     maskFrame_->layer = std::numeric_limits<int>::max();

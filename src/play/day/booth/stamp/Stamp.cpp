@@ -37,7 +37,7 @@ Model modelFor(StampApprovalKind kind) {
 }
 
 ImagePtr makeDatedInk(const EntEnv& env, const std::string& name, double date) {
-    const auto ink = env.res.copyImage("assets/Ink" + name + ".png");
+    const auto ink = env.res.getImage("assets/Ink" + name + ".png")->clone();
     if (const InkDef* def = env.db.paperDefLib.getInkDef(StringUtil::toLower(name))) {
         Text text(env.db.fontLib.get(def->dateFont));
         text.setColor(def->dateColor | 0xFF000000);

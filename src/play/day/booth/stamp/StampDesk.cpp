@@ -38,7 +38,7 @@ ImagePtr makeSplitBarImage(const Res& res) {
     constexpr int kLabelY = 52;
     const auto label = res.getImage("assets/StampBarMid.png")->copy(Rect(10, 5, 260, 11));
     label->replace(kLabelGround, 0);
-    const auto bar = res.copyImage("assets/StampBarSplit.png");
+    const auto bar = res.getImage("assets/StampBarSplit.png")->clone();
     bar->paste(*label, (bar->width() - label->width()) / 2, kLabelY, std::nullopt, PasteMode::OVERLAY);
     return bar;
 }
