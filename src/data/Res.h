@@ -59,7 +59,8 @@ public:
     /// Decodes the picture without keeping it, unless it is kept already: for an owner that keeps it in a form of its
     /// own.
     std::shared_ptr<const Image> decodeImage(std::string_view filename) const;
-    /// A copy of the picture for the caller to change. One that is not kept is decoded for it, and is then kept in its
+    /// A copy of the picture for the caller to change, for a picture copied again and again, as a page is; a picture
+    /// copied once is cheaper as a clone of getImage. One that is not kept is decoded for it, and is then kept in its
     /// palette, where it takes a quarter of the room or less, for the copies that follow; one of more colours is kept
     /// as getImage keeps it.
     std::shared_ptr<Image> copyImage(std::string_view filename) const;
