@@ -131,9 +131,11 @@ TEST(PaperProximity, TheFieldThatIsMeantWins) {
         {"the inner one, wherever the point", {90, 90}, {10, 10, 5, 5}, {0, 0, 100, 100}},
         {"a short field reaches into the next row", {5, 10.5}, {0, 0, 12, 10}, {0, 10, 80, 10}},
         {"but not far", {5, 12}, {0, 10, 80, 10}, {0, 0, 12, 10}},
+        {"rows of odd height reach by their whole-pixel centres", {5, 12}, {0, 12, 80, 11}, {0, 0, 12, 11}},
         {"the one that the point is deeper in", {19, 10}, {15, 0, 60, 21}, {0, 0, 20, 20}},
         {"the nearer edge", {30, 5}, {32, 0, 90, 11}, {0, 0, 20, 10}},
         {"deep in both, the nearer centre", {30, 20}, {0, 0, 50, 40}, {10, 0, 80, 41}},
+        {"deep in both, the nearer whole-pixel centre", {30, 30}, {20, 1, 40, 40}, {0, 0, 41, 41}},
     };
     for (const auto& [why, p, meant, other] : cases) {
         EXPECT_EQ(PaperInnerVisuals::compareProximity(p, meant, other), -1) << why;

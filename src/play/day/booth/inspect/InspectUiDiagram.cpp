@@ -120,14 +120,12 @@ InspectUiDiagram::Side InspectUiDiagram::steady(Side chosen) {
 }
 
 Point InspectUiDiagram::findJoin() const {
-    // Halfway between the true centres; only the vertical gap's join goes by the centres' whole pixels.
-    const auto trueCenter = [](const Rect& rect) { return rect.xy() + rect.size() * 0.5; };
-    const Point middle = Point::lerp(trueCenter(r0_), trueCenter(r1_), 0.5).floored();
+    const Point middle = Point::lerp(r0_.center(), r1_.center(), 0.5).floored();
     const Rect gap = between(r0_, r1_);
     const Rect both = bounds();
     switch (side_) {
         case Side::H: return Point(gap.cx(), middle.y);
-        case Side::V: return Point(std::floor((r0_.cx() + r1_.cx()) * 0.5), gap.cy());
+        case Side::V: return Point(middle.x, gap.cy());
         case Side::L: return {both.x - kStandOff, middle.y};
         case Side::R: return {both.r() + kStandOff, middle.y};
         case Side::T: return {middle.x, both.y - kStandOff};

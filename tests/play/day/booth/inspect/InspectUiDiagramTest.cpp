@@ -32,13 +32,17 @@ TEST(InspectUiDiagram, JoinsTheSpotsWhereThereIsRoomAndKeepsTheVerdictOnScreen) 
         Point join;
     } cases[] = {
         {PlatformKind::DESKTOP, {300, 50, 40, 10}, {20, 70, 40, 10}, Side::H, {180, 65}},
-        {PlatformKind::DESKTOP, {300, 51, 40, 11}, {20, 70, 40, 11}, Side::H, {180, 66}},
+        {PlatformKind::DESKTOP, {300, 51, 40, 11}, {20, 70, 40, 11}, Side::H, {180, 65}},
+        {PlatformKind::DESKTOP, {301, 50, 40, 10}, {20, 70, 40, 10}, Side::H, {180, 65}},
         {PlatformKind::DESKTOP, {201, 20, 91, 10}, {300, 90, 91, 10}, Side::V, {295, 60}},
         {PlatformKind::DESKTOP, {200, 20, 90, 10}, {300, 90, 90, 10}, Side::V, {295, 60}},
+        {PlatformKind::DESKTOP, {200, 20, 90, 10}, {300, 91, 90, 10}, Side::V, {295, 60}},
         {PlatformKind::DESKTOP, {200, 20, 40, 10}, {204, 90, 40, 10}, Side::L, {180, 60}},
+        {PlatformKind::DESKTOP, {200, 20, 40, 10}, {270, 90, 39, 10}, Side::L, {180, 60}},
         {PlatformKind::DESKTOP, {20, 20, 40, 10}, {24, 90, 40, 10}, Side::R, {84, 60}},
         {PlatformKind::DESKTOP, {200, 90, 40, 10}, {250, 90, 40, 10}, Side::T, {245, 70}},
         {PlatformKind::DESKTOP, {200, 20, 40, 10}, {250, 20, 40, 10}, Side::B, {245, 50}},
+        {PlatformKind::DESKTOP, {200, 20, 41, 10}, {251, 20, 41, 10}, Side::B, {245, 50}},
         {PlatformKind::DESKTOP, {10, 10, 550, 90}, {10, 104, 550, 100}, Side::B, {285, 224}},
         {PlatformKind::PHONE, {110, 20, 20, 10}, {110, 90, 20, 10}, Side::R, {150, 60}},
         {PlatformKind::PHONE, {10, 10, 230, 90}, {10, 104, 230, 260}, Side::I, {125, 122}},
