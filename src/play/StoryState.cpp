@@ -121,7 +121,6 @@ void StoryState::incPlaytime(double dt) {
 void StoryState::load(SaveManager& saveManager, const std::optional<std::string>& saveId) {
     if (saveId) saveId_ = *saveId;
     facts = saveManager.load(saveId_);
-    playtimeAccumulator_ = 0;
     setDeviceFact();
 }
 

@@ -48,6 +48,7 @@ public:
 
     /// "NEW" until the story is loaded from or written to a saved day.
     const std::string& saveId() const { return saveId_; }
+    /// The play time not yet counted as a whole second goes on into the loaded story; a restore starts it afresh.
     void load(SaveManager& saveManager, const std::optional<std::string>& saveId = std::nullopt);
     /// Writes a new saved day. False when the disk refused it.
     bool save(SaveManager& saveManager);

@@ -58,7 +58,9 @@ EndlessScreen::EndlessScreen(Ent& parent, AlltimeStats& alltimeStats, const std:
     select(endlessId());
 
     if (endlessResult) {
-        Confirm::showNotice(*this, endlessResult->getDescription(db.lang));
+        confirm_ = add<Confirm>();
+        confirm_->show(nullptr, endlessResult->getDescription(db.lang),
+                       {{.id = "ok", .text = db.lang.text("confirm_ok")}});
         diagramLine_->visible = false;
     } else {
         alltimeStats_.connectToSocialIfNotConnected();

@@ -23,7 +23,7 @@ public:
     /// This many quick taps in the top right corner, after the first, offer to clear the achievements.
     static constexpr int kResetAchievementsTaps = 9;
 
-    /// With the result of a run, the screen opens on a dialog that tells it.
+    /// With the result of a run, the screen opens on a dialog that tells it. Only its one button closes it.
     EndlessScreen(Ent& parent, AlltimeStats& alltimeStats, const std::optional<EndlessResult>& endlessResult);
 
     /// The current choice, which is kept in the settings.

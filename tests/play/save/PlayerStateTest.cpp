@@ -109,6 +109,21 @@ TEST_F(PlayerState, AStoryCountsWholeSecondsIntoBothStatistics) {
     EXPECT_EQ(stats.get("PlayTime"), 103);
 }
 
+TEST_F(PlayerState, ALoadedStoryGoesOnCountingThePartSecondAndARestoredOneStartsAfresh) {
+    FactSet facts;
+    const std::string saveId = saveNextDay(facts);
+    StoryState story(StoryState::Normal{}, stats, PlatformKind::PHONE);
+    story.incPlaytime(0.6);
+    story.load(saves, saveId);
+    story.incPlaytime(0.6);
+    EXPECT_EQ(story.facts.getValueInt("Game/Stat/PlayTime"), 1);
+
+    story.incPlaytime(0.6);
+    story.restoreFromStash(facts);
+    story.incPlaytime(0.6);
+    EXPECT_EQ(story.facts.getValueInt("Game/Stat/PlayTime"), 0);
+}
+
 TEST_F(PlayerState, SkippingAheadBringsWhatTheStoryWouldHave) {
     const StoryState day13(StoryState::SkipToDay{13}, stats, PlatformKind::DESKTOP);
     EXPECT_EQ(day13.facts.getValueText("Game/StayingPapers"),

@@ -41,8 +41,10 @@ TEST(EndlessScreen, AResultIsToldBeforeTheNextRunCanStart) {
     const EndlessResult result{lib.defaultStyle(), lib.defaultCourse(), 17, 125};
     stage.root().add<EndlessScreen>(stage.bootstrap.alltimeStats, result);
     EXPECT_THAT(stage.find<Confirm>()->message(), testing::HasSubstr("17"));
+    stage.press(Key::ESCAPE);
     stage.clickButton("play");
     EXPECT_TRUE(stage.requests.empty());
+    ASSERT_NE(stage.find<Confirm>(), nullptr) << "only its button closes it";
 
     stage.clickButton("ok");
     stage.clickButton("course1");

@@ -1,6 +1,5 @@
 #include "play/day/booth/carousel/Pincher.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/aud/Speaker.h"
@@ -137,9 +136,8 @@ void Pincher::reactWhileIdling(Input& input) {
 }
 
 void Pincher::reactWhileHolding(Input& input) {
-    constexpr double kMinShownHeight = 24;
     const std::shared_ptr<DeskItem> paper = holdingDeskItem_;
-    if (!paper->parent() || paper->isHiding() || paper->isHidden()) return stater_.go("releasing");
+    if (!paper->parent()) return stater_.go("releasing");
 
     // A finger that drags the paper is captured by the claw too, wherever it is.
     Pointer* pointer = input.getPointerOver(*this, worldRect());
@@ -153,9 +151,7 @@ void Pincher::reactWhileHolding(Input& input) {
     }
     deskItemDragHelper_.react(input, *paper, true, true);
     const Rect held = paper->worldRect().translated(-parent()->worldPos());
-    // Behind the rack it could not be touched, and so would never let go.
-    const double lowestY = env().layout.rack->y - kMinShownHeight;
-    pos = {std::floor(held.x + held.w / 4), std::min(held.b() - kSize / 2, lowestY)};
+    pos = {std::floor(held.x + held.w / 4), held.b() - kSize / 2};
 }
 
 void Pincher::draw(Drawer& drawer) {

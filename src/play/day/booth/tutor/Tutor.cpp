@@ -5,7 +5,6 @@
 #include "app/plat/Layout.h"
 #include "play/day/booth/Booth.h"
 #include "play/day/booth/carousel/Carousel.h"
-#include "play/day/booth/carousel/Pincher.h"
 #include "play/day/booth/carousel/Rack.h"
 #include "play/day/booth/desk/DeskItem.h"
 #include "play/day/booth/desk/Paper.h"
@@ -43,7 +42,6 @@ void Tutor::abort() {
     for (const auto& cover : {boothCover_, carouselCover_, rackCover_}) cover->setCoverT(0);
     stampDesk().tutorAbort();
     carousel().setFlagEnableReact(true);
-    booth_.pincher()->setActive(true);
     border_.tutorBlockOuterBoothButton(false);
     setActive(false);
 }

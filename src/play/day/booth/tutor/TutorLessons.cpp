@@ -7,7 +7,6 @@
 #include "app/plat/Layout.h"
 #include "play/day/booth/Booth.h"
 #include "play/day/booth/carousel/Carousel.h"
-#include "play/day/booth/carousel/Pincher.h"
 #include "play/day/booth/carousel/Rack.h"
 #include "play/day/booth/desk/Paper.h"
 #include "play/day/booth/stamp/StampDesk.h"
@@ -77,8 +76,6 @@ TutorLesson::Script Tutor::waitForTheDay() {
             [this] {
                 border_.tutorBlockOuterBoothButton(true);
                 carousel().setFlagEnableReact(false);
-                // The claw would carry the bulletin off from under the pictures that point at it.
-                booth_.pincher()->setActive(false);
             },
         .onStep = [this](TutorLesson&) { return doneWhen(booth_.readyForNextTraveler()); },
         .forAuto = [this] { return booth_.readyForNextTraveler() ? Actions{} : Actions{gesture::Wait{30}}; },
@@ -156,7 +153,6 @@ TutorLesson::Script Tutor::callTraveler() {
             [this] {
                 border_.tutorBlockOuterBoothButton(false);
                 border_.tutorForcePanLeft();
-                booth_.pincher()->setActive(true);
             },
         .onStep =
             [this](TutorLesson& lesson) {

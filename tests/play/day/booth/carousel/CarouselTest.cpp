@@ -392,6 +392,9 @@ TEST(Carousel, APassportInTheClawCanBeStamped) {
     EXPECT_TRUE(phone.engine().getPaperApproval("Passport").isApproved());
     phone.rest();
     phone.snap("stamped-in-claw");
+    // The desk let it down as far as it goes, which takes the claw behind the rack.
+    ASSERT_GT(claw.worldRect().cy(), phone.rack().worldRect().y);
+    phone.fingers.drag(phone.item("Passport").worldRect().center(), {0, -60});
     phone.fingers.tap(claw.worldRect().center());
     phone.rest();
     EXPECT_EQ(claw.holdingDeskItem(), nullptr);
@@ -409,8 +412,36 @@ TEST(Carousel, TheClawLetsGoOfAPaperThatIsClearedAway) {
 
     phone.item("GravePass").startHideAnim();
     phone.rest();
-    EXPECT_EQ(claw.holdingDeskItem(), nullptr);
     EXPECT_EQ(phone.slotOf("GravePass"), -1);
+    EXPECT_TRUE(claw.holdingDeskItem()) << "the paper is still in the booth";
+    phone.engine().removePaper("GravePass");
+    phone.rest();
+    EXPECT_EQ(claw.holdingDeskItem(), nullptr);
+}
+
+TEST(Carousel, TheClawGripsTheHeldPaperByItsBottomEdgeEvenBehindTheRack) {
+    Phone phone(kNarrowPhoneScreen);
+    phone.admitAndTakePapers();
+    phone.open("GravePass");
+    phone.rest();
+    Pincher& claw = *phone.find<Pincher>();
+    DeskItem& pass = phone.item("GravePass");
+    phone.fingers.tap(claw.worldRect().center());
+    phone.rest();
+
+    const Rect rack = phone.layout().rack.value();
+    phone.fingers.drag(pass.worldRect().center(), {0, rack.y});
+    phone.rest();
+    phone.snap("claw-by-rack");
+    const Rect held = pass.worldRect().translated(-phone.booth().worldPos());
+    EXPECT_EQ(held.b(), rack.y + 20) << "as low as it may go";
+    EXPECT_EQ(claw.pos, Point(std::floor(held.x + held.w / 4), held.b() - 16));
+
+    phone.fingers.drag(pass.worldRect().center(), {0, -60});
+    phone.fingers.tap(claw.worldRect().center());
+    phone.rest();
+    EXPECT_EQ(claw.holdingDeskItem(), nullptr);
+    EXPECT_TRUE(phone.isCentred("GravePass"));
 }
 
 TEST(Carousel, NothingAnswersWhileThePlayerMayOnlyWatch) {

@@ -100,7 +100,6 @@ TEST(Tutor, ControlsAreHeldBackUntilTheirLessonOrAnAbort) {
     tryEverything();
     EXPECT_EQ(day.carousel().focusSlotIndex(), 0);
     EXPECT_TRUE(day.border().tutorIsReadyToCallNextTraveler());
-    EXPECT_FALSE(day.clawShows());
 
     day.tutor().abort();
     for (const TutorCover* cover : day.findAll<TutorCover>()) EXPECT_EQ(cover->coverT(), 0);
@@ -108,6 +107,26 @@ TEST(Tutor, ControlsAreHeldBackUntilTheirLessonOrAnAbort) {
     EXPECT_EQ(day.carousel().focusSlotIndex(), 2);
     EXPECT_FALSE(day.border().tutorIsReadyToCallNextTraveler());
     EXPECT_TRUE(day.clawShows());
+}
+
+TEST(Tutor, TheClawIsNeverHeldBack) {
+    FirstDay day;
+    Pincher& claw = *day.booth().pincher();
+    const DeskItem* bulletin = day.booth().tutorGetBulletinPaper()->deskItem.get();
+    const Point nextLink = day.pointedAtIn(1);
+    ASSERT_TRUE(day.clawShows());
+    day.click(claw.worldRect().center());
+    day.wait(0.5);
+    EXPECT_EQ(claw.holdingDeskItem().get(), bulletin);
+    day.click(claw.worldRect().center());
+    day.wait(0.5);
+    EXPECT_EQ(claw.holdingDeskItem(), nullptr);
+
+    for (int page = 0; page < 3; ++page) {
+        day.click(nextLink);
+        day.wait(0.5);
+    }
+    EXPECT_EQ(day.tutor().curLessonIndex(), 2u);
 }
 
 TEST(Tutor, ThePictureChimesOnceAndBacksOffWhenThePlayerGetsOn) {
