@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 /// The real host, in a real window.
 class EngineHostTest : public testing::Test {
 protected:
+    explicit EngineHostTest(int displayWidth = 1400, int displayHeight = 1000) : display(displayWidth, displayHeight) {}
+
     void start(CommandLine commandLine = {}) {
         const auto make = [this](GameParams& params) {
             EXPECT_EQ(SceneGame::liveCount, 0) << "the last game should have gone first";
@@ -81,7 +83,7 @@ protected:
         return game->clicks.at(0);
     }
 
-    VirtualDisplay display{1400, 1000};
+    VirtualDisplay display;
     TempDir saves;
     std::shared_ptr<FileDisk> disk = std::make_shared<FileDisk>(builtDataDir(), saves.path());
     std::optional<Window> window;
@@ -180,7 +182,8 @@ TEST_F(EngineHostTest, TheOverrideOpensAPortraitWindowAndAWishRebuildsTheGame) {
     disk->setPersistentString("platover", "phone");
     start();
     EXPECT_TRUE(game->params.restoreFromStashIfPossible);
-    EXPECT_TRUE(game->params.allowPhoneTabletPlatformChange);
+    // Only Android and an iPad offer the choice in the settings.
+    EXPECT_FALSE(game->params.allowPhoneTabletPlatformChange);
     EXPECT_EQ(display.gameWindowRect(), Rect(448, 50, 504, 900));
     expectSceneAt(display.gameWindowRect());
 
@@ -195,6 +198,27 @@ TEST_F(EngineHostTest, TheOverrideOpensAPortraitWindowAndAWishRebuildsTheGame) {
     host->onFrame();
     EXPECT_EQ(std::tuple(game->frames, game->params.platform->kind), std::tuple(0, PlatformKind::TABLET));
     EXPECT_EQ(SceneGame::flushCount, 2);
+}
+
+/// A monitor turned upright.
+class PortraitMonitorTest : public EngineHostTest {
+protected:
+    PortraitMonitorTest() : EngineHostTest(1200, 1920) {}
+};
+
+TEST_F(PortraitMonitorTest, AHandheldLayoutTakesTheShapeOfTheMonitor) {
+    const std::tuple<std::string, int, int, Rect> cases[] = {
+        {"tablet", 384, 614, Rect(24, 39, 1152, 1842)},
+        {"phone", 280, 450, Rect(40, 60, 1120, 1800)},
+    };
+    for (const auto& [kind, width, height, shown] : cases) {
+        host.reset();
+        disk->setPersistentString("platover", kind);
+        start();
+        EXPECT_EQ(std::pair(game->width(), game->height()), std::pair(width, height)) << kind;
+        ASSERT_EQ(display.gameWindowRect(), shown) << kind;
+        expectSceneAt(shown);
+    }
 }
 
 TEST_F(EngineHostTest, FramesNeverOutrunTheDisplayEvenWithoutVerticalSync) {
