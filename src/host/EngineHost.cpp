@@ -126,6 +126,7 @@ bool EngineHost::wantExit() const {
 }
 
 void EngineHost::onFrame() {
+    ++frameNumber_;
     window_.pollEvents(inputWrapper_);
     trackFocus();
 
@@ -136,7 +137,7 @@ void EngineHost::onFrame() {
         platformAudio_->update();
         input_->update(inputHostState_);
         game_->update(*input_);
-        screenQuad_->render(game_->draw());
+        screenQuad_->render(game_->draw(), frameNumber_);
         hasPicture_ = true;
     }
     if (!appHasFocus_) {

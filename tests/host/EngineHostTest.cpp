@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -17,6 +18,11 @@
 #include "support/host/VirtualDisplay.h"
 
 namespace kestrova {
+
+void PrintTo(const TextureStats& stats, std::ostream* out) {
+    *out << fmt::format("added {}, removed {}, updated {}", stats.added, stats.removed, stats.updated);
+}
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -258,6 +264,35 @@ TEST_F(EngineHostTest, WithoutFocusTheGameStandsStillYetCanBeClosed) {
     host->run();
     EXPECT_LT(std::clock() - cpuBefore, CLOCKS_PER_SEC / 2) << "it should have slept";
     EXPECT_EQ(game->frames, frames);
+}
+
+/// On the graphics device, which keeps textures.
+class DeviceTexturesTest : public EngineHostTest {
+protected:
+    DeviceTexturesTest() { setenv("SDL_RENDER_DRIVER", "opengl", 1); }
+    ~DeviceTexturesTest() override { unsetenv("SDL_RENDER_DRIVER"); }
+};
+
+TEST_F(DeviceTexturesTest, AfterALongTimeWithoutFocusEveryTextureIsUploadedAgain) {
+    start();
+    std::set<const Image*> images;
+    for (QuadIter& quads = game->draw(); quads.hasNext();) {
+        const Quad& quad = quads.next();
+        if (quad.valid && !quad.image->pixels().empty()) images.insert(quad.image);
+    }
+    const int drawn = static_cast<int>(images.size());
+    ASSERT_GT(drawn, 1);
+    host->onFrame();
+    EXPECT_EQ(host->textureStats(), TextureStats{});
+
+    const std::string id = display.gameWindow();
+    display.xdotool("windowunmap " + id);
+    ASSERT_TRUE(runUntil([&] { return !window->hasFocus(); }));
+    const int frames = game->frames;
+    for (int frame = 0; frame < 11; ++frame) host->onFrame();
+    display.xdotool(fmt::format("windowmap --sync {0} windowfocus {0}", id));
+    ASSERT_TRUE(runUntil([&] { return game->frames > frames; }));
+    EXPECT_EQ(host->textureStats(), (TextureStats{.added = drawn, .removed = drawn}));
 }
 
 }  // namespace
