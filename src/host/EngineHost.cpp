@@ -1,12 +1,10 @@
 #include "host/EngineHost.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "app/Trace.h"
-#include "app/plat/Layout.h"
 #include "host/EnginePlatformSys.h"
 #include "host/Window.h"
 #include "host/aud/EnginePlatformAudio.h"
@@ -23,14 +21,6 @@ constexpr int kNoSyncFrameRate = 120;
 /// The pacer runs this much faster than the display, so that it acts only where vertical sync has no effect.
 constexpr int kSyncHeadroom = 2;
 constexpr double kUnfocusedSleep = 0.5;
-
-/// The screen that the game is told of. On a desktop machine, the window stands for a typical phone's or tablet's.
-std::pair<int, int> screenSizeFor(PlatformKind kind, const ScreenDetails& screen) {
-    if (screen.deviceType != ScreenDetails::DeviceType::Desktop) return {screen.width, screen.height};
-    if (kind == PlatformKind::PHONE) return {1080, 1920};
-    if (kind == PlatformKind::TABLET) return {1536, 2048};
-    return {std::max(screen.width, Layout::kDesktopPixelWidth), std::max(screen.height, Layout::kDesktopPixelHeight)};
-}
 
 }  // namespace
 
@@ -79,13 +69,13 @@ void EngineHost::createGame(PlatformKind kind) {
 
     const bool isHandheld = kind != PlatformKind::DESKTOP;
     const ScreenDetails screen = window_.screenDetails();
-    const auto [width, height] = screenSizeFor(kind, screen);
+    const auto [width, height] = screen.screenSizeFor(kind);
     gameParams_ = {
         .platform = std::make_shared<Platform>(kind, width, height, platformSys_, platformDisk_, platformAudio_,
                                                platformSocial_),
         .commandLine = commandLine_,
         .restoreFromStashIfPossible = isHandheld,
-        .allowPhoneTabletPlatformChange = isHandheld && screen.suitsBothHandheldKinds(),
+        .allowPhoneTabletPlatformChange = screen.allowsPhoneTabletPlatformChange(),
     };
     applyDisplayPolicy(kind);
 
@@ -136,6 +126,7 @@ bool EngineHost::wantExit() const {
 }
 
 void EngineHost::onFrame() {
+    ++frameNumber_;
     window_.pollEvents(inputWrapper_);
     trackFocus();
 
@@ -146,7 +137,7 @@ void EngineHost::onFrame() {
         platformAudio_->update();
         input_->update(inputHostState_);
         game_->update(*input_);
-        screenQuad_->render(game_->draw());
+        screenQuad_->render(game_->draw(), frameNumber_);
         hasPicture_ = true;
     }
     if (!appHasFocus_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ public:
     void onFrame();
 
     bool wantExit() const;
+    /// What the last frame that drew did to the uploaded textures.
+    TextureStats textureStats() const { return screenQuad_->textureStats(); }
 
 private:
     PlatformKind detectPlatformKind() const;
@@ -61,6 +64,8 @@ private:
     HostState inputHostState_;
     FramePacer pacer_;
     bool appHasFocus_ = true;
+    /// Frames without focus count too, so that a texture's idle frames go on while nothing is drawn.
+    std::int64_t frameNumber_ = 0;
     /// A message box stops everything, so it waits for the end of the frame.
     std::optional<std::string> pendingMessage_;
 

@@ -1,5 +1,7 @@
 #include "host/ScreenDetails.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/plat/Layout.h"
@@ -8,6 +10,8 @@ namespace kestrova {
 namespace {
 
 constexpr double kMinTabletInches = 4.5;
+constexpr std::pair kTypicalPhoneScreen(1080, 1920);
+constexpr std::pair kTypicalTabletScreen(1536, 2048);
 
 }  // namespace
 
@@ -16,7 +20,7 @@ PlatformKind ScreenDetails::detectPlatformKind() const {
         case DeviceType::Desktop: return PlatformKind::DESKTOP;
         case DeviceType::Handheld:
             if (model.starts_with("iPhone")) return PlatformKind::PHONE;
-            if (model.starts_with("iPad")) return PlatformKind::TABLET;
+            if (isIpad()) return PlatformKind::TABLET;
             break;
         case DeviceType::Other:
             if (aspect() > 1) return PlatformKind::DESKTOP;
@@ -30,8 +34,21 @@ PlatformKind ScreenDetails::getSuggestedHandheldPlatformKind() const {
     return isPhone ? PlatformKind::PHONE : PlatformKind::TABLET;
 }
 
-bool ScreenDetails::suitsBothHandheldKinds() const {
-    return !model.starts_with("iPhone");
+bool ScreenDetails::allowsPhoneTabletPlatformChange() const {
+    return isAndroid || isIpad();
+}
+
+bool ScreenDetails::isIpad() const {
+    return deviceType == DeviceType::Handheld && model.starts_with("iPad");
+}
+
+std::pair<int, int> ScreenDetails::screenSizeFor(PlatformKind kind) const {
+    if (deviceType != DeviceType::Desktop) return {width, height};
+    if (kind == PlatformKind::DESKTOP) {
+        return {std::max(width, Layout::kDesktopPixelWidth), std::max(height, Layout::kDesktopPixelHeight)};
+    }
+    if (height > width) return {width, height};
+    return kind == PlatformKind::PHONE ? kTypicalPhoneScreen : kTypicalTabletScreen;
 }
 
 std::string ScreenDetails::toString() const {

@@ -195,6 +195,7 @@ ScreenDetails Window::screenDetails() const {
 
     const std::string_view system = SDL_GetPlatform();
     if (system == "Android" || system == "iOS") details.deviceType = ScreenDetails::DeviceType::Handheld;
+    details.isAndroid = system == "Android";
     // Handhelds that name their model at all give it as the name of the machine.
     if (utsname names{}; uname(&names) == 0) details.model = names.machine;
     return details;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/plat/Layout.h"
+#include "app/plat/Platform.h"
 #include "host/EnginePlatformSys.h"
 #include "host/ScreenDetails.h"
 #include "host/Window.h"
@@ -28,6 +30,39 @@ TEST(ScreenDetails, ChoosesTheLayoutByTypeModelShapeAndSize) {
         {{1080, 2340, 400, Handheld, "iPad5"}, TABLET},
     };
     for (const auto& [screen, kind] : cases) EXPECT_EQ(screen.detectPlatformKind(), kind) << screen.toString();
+}
+
+TEST(ScreenDetails, OffersTheChoiceBetweenHandheldLayoutsOnlyOnAndroidAndAnIpad) {
+    using enum ScreenDetails::DeviceType;
+    const std::pair<ScreenDetails, bool> cases[] = {
+        {{1200, 1920, 96, Desktop, "x86_64"}, false},    {{1200, 1920, 96, Desktop, "iPad13,1"}, false},
+        {{1080, 1920, 96, Other, "aarch64"}, false},     {{1080, 2340, 400, Handheld, "aarch64", true}, true},
+        {{1536, 2048, 326, Handheld, "iPad13,1"}, true}, {{1170, 2532, 460, Handheld, "iPhone14,2"}, false},
+    };
+    for (const auto& [screen, allowed] : cases) {
+        EXPECT_EQ(screen.allowsPhoneTabletPlatformChange(), allowed) << screen.model << " " << screen.isAndroid;
+    }
+}
+
+TEST(ScreenDetails, AHandheldLayoutOnTheDesktopFollowsAnUprightMonitorOnly) {
+    using enum PlatformKind;
+    using enum ScreenDetails::DeviceType;
+    const struct {
+        ScreenDetails screen;
+        PlatformKind kind;
+        int width, height;
+    } cases[] = {
+        {{1200, 1920, 96, Desktop}, TABLET, 384, 614},   {{1200, 1920, 96, Desktop}, PHONE, 280, 450},
+        {{1080, 1920, 96, Desktop}, DESKTOP, 570, 320},  {{1920, 1080, 96, Desktop}, TABLET, 384, 512},
+        {{1920, 1080, 96, Desktop}, PHONE, 252, 450},    {{1200, 1200, 96, Desktop}, PHONE, 252, 450},
+        {{2048, 1536, 264, Handheld}, TABLET, 400, 512}, {{1080, 2340, 400, Handheld}, PHONE, 208, 450},
+    };
+    for (const auto& c : cases) {
+        const auto [width, height] = c.screen.screenSizeFor(c.kind);
+        const Layout layout(Platform(c.kind, width, height));
+        EXPECT_EQ(std::pair(layout.kPixelWidth, layout.kPixelHeight), std::pair(c.width, c.height))
+            << toString(c.kind) << " on " << c.screen.toString();
+    }
 }
 
 TEST(EnginePlatformSys, NamesTheLocalesLanguage) {

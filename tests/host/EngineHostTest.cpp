@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
@@ -17,6 +18,11 @@
 #include "support/host/VirtualDisplay.h"
 
 namespace kestrova {
+
+void PrintTo(const TextureStats& stats, std::ostream* out) {
+    *out << fmt::format("added {}, removed {}, updated {}", stats.added, stats.removed, stats.updated);
+}
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -24,6 +30,8 @@ using namespace std::chrono_literals;
 /// The real host, in a real window.
 class EngineHostTest : public testing::Test {
 protected:
+    explicit EngineHostTest(int displayWidth = 1400, int displayHeight = 1000) : display(displayWidth, displayHeight) {}
+
     void start(CommandLine commandLine = {}) {
         const auto make = [this](GameParams& params) {
             EXPECT_EQ(SceneGame::liveCount, 0) << "the last game should have gone first";
@@ -81,7 +89,7 @@ protected:
         return game->clicks.at(0);
     }
 
-    VirtualDisplay display{1400, 1000};
+    VirtualDisplay display;
     TempDir saves;
     std::shared_ptr<FileDisk> disk = std::make_shared<FileDisk>(builtDataDir(), saves.path());
     std::optional<Window> window;
@@ -180,7 +188,8 @@ TEST_F(EngineHostTest, TheOverrideOpensAPortraitWindowAndAWishRebuildsTheGame) {
     disk->setPersistentString("platover", "phone");
     start();
     EXPECT_TRUE(game->params.restoreFromStashIfPossible);
-    EXPECT_TRUE(game->params.allowPhoneTabletPlatformChange);
+    // Only Android and an iPad offer the choice in the settings.
+    EXPECT_FALSE(game->params.allowPhoneTabletPlatformChange);
     EXPECT_EQ(display.gameWindowRect(), Rect(448, 50, 504, 900));
     expectSceneAt(display.gameWindowRect());
 
@@ -195,6 +204,27 @@ TEST_F(EngineHostTest, TheOverrideOpensAPortraitWindowAndAWishRebuildsTheGame) {
     host->onFrame();
     EXPECT_EQ(std::tuple(game->frames, game->params.platform->kind), std::tuple(0, PlatformKind::TABLET));
     EXPECT_EQ(SceneGame::flushCount, 2);
+}
+
+/// A monitor turned upright.
+class PortraitMonitorTest : public EngineHostTest {
+protected:
+    PortraitMonitorTest() : EngineHostTest(1200, 1920) {}
+};
+
+TEST_F(PortraitMonitorTest, AHandheldLayoutTakesTheShapeOfTheMonitor) {
+    const std::tuple<std::string, int, int, Rect> cases[] = {
+        {"tablet", 384, 614, Rect(24, 39, 1152, 1842)},
+        {"phone", 280, 450, Rect(40, 60, 1120, 1800)},
+    };
+    for (const auto& [kind, width, height, shown] : cases) {
+        host.reset();
+        disk->setPersistentString("platover", kind);
+        start();
+        EXPECT_EQ(std::pair(game->width(), game->height()), std::pair(width, height)) << kind;
+        ASSERT_EQ(display.gameWindowRect(), shown) << kind;
+        expectSceneAt(shown);
+    }
 }
 
 TEST_F(EngineHostTest, FramesNeverOutrunTheDisplayEvenWithoutVerticalSync) {
@@ -234,6 +264,35 @@ TEST_F(EngineHostTest, WithoutFocusTheGameStandsStillYetCanBeClosed) {
     host->run();
     EXPECT_LT(std::clock() - cpuBefore, CLOCKS_PER_SEC / 2) << "it should have slept";
     EXPECT_EQ(game->frames, frames);
+}
+
+/// On the graphics device, which keeps textures.
+class DeviceTexturesTest : public EngineHostTest {
+protected:
+    DeviceTexturesTest() { setenv("SDL_RENDER_DRIVER", "opengl", 1); }
+    ~DeviceTexturesTest() override { unsetenv("SDL_RENDER_DRIVER"); }
+};
+
+TEST_F(DeviceTexturesTest, AfterALongTimeWithoutFocusEveryTextureIsUploadedAgain) {
+    start();
+    std::set<const Image*> images;
+    for (QuadIter& quads = game->draw(); quads.hasNext();) {
+        const Quad& quad = quads.next();
+        if (quad.valid && !quad.image->pixels().empty()) images.insert(quad.image);
+    }
+    const int drawn = static_cast<int>(images.size());
+    ASSERT_GT(drawn, 1);
+    host->onFrame();
+    EXPECT_EQ(host->textureStats(), TextureStats{});
+
+    const std::string id = display.gameWindow();
+    display.xdotool("windowunmap " + id);
+    ASSERT_TRUE(runUntil([&] { return !window->hasFocus(); }));
+    const int frames = game->frames;
+    for (int frame = 0; frame < 11; ++frame) host->onFrame();
+    display.xdotool(fmt::format("windowmap --sync {0} windowfocus {0}", id));
+    ASSERT_TRUE(runUntil([&] { return game->frames > frames; }));
+    EXPECT_EQ(host->textureStats(), (TextureStats{.added = drawn, .removed = drawn}));
 }
 
 }  // namespace

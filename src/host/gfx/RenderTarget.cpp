@@ -5,7 +5,6 @@
 #include "app/ent/QuadIter.h"
 #include "app/vis/SoftwareRenderer.h"
 #include "host/gfx/QuadBatcher.h"
-#include "host/gfx/TextureCache.h"
 
 namespace kestrova {
 namespace {
@@ -18,8 +17,8 @@ public:
           cache_(renderer),
           batcher_(renderer, subpixelCount) {}
 
-    void render(QuadIter& quads) override {
-        cache_.beginFrame();
+    void render(QuadIter& quads, std::int64_t frame) override {
+        cache_.beginFrame(frame);
         SDL_SetRenderTarget(&renderer_, target_.get());
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer_);
@@ -40,6 +39,7 @@ public:
     }
 
     const Texture& texture() const override { return target_; }
+    TextureStats textureStats() const override { return cache_.stats(); }
 
 private:
     SDL_Renderer& renderer_;
@@ -55,7 +55,7 @@ public:
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
     }
 
-    void render(QuadIter& quads) override {
+    void render(QuadIter& quads, std::int64_t /*frame*/) override {
         software_.renderFromQuadIter(quads);
         texture_.upload(*software_.image());
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "host/gfx/Texture.h"
+#include "host/gfx/TextureCache.h"
 
 namespace kestrova {
 
@@ -17,9 +19,12 @@ public:
 
     virtual ~RenderTarget() = default;
 
-    /// Replaces the picture by the quads over black.
-    virtual void render(QuadIter& quads) = 0;
+    /// Replaces the picture by the quads over black. `frame` is the host's frame number, which also rises in the frames
+    /// that draw nothing.
+    virtual void render(QuadIter& quads, std::int64_t frame) = 0;
     virtual const Texture& texture() const = 0;
+    /// What the last picture did to the uploaded textures.
+    virtual TextureStats textureStats() const { return {}; }
 };
 
 }  // namespace kestrova

@@ -16,7 +16,9 @@ public:
     /// With `stretch` the picture fills the window instead of keeping to a whole zoom.
     ScreenQuad(SDL_Renderer& renderer, const IGame& game, bool stretch);
 
-    void render(QuadIter& quads) { target_->render(quads); }
+    /// `frame` is the host's frame number, which also rises in the frames that draw nothing.
+    void render(QuadIter& quads, std::int64_t frame) { target_->render(quads, frame); }
+    TextureStats textureStats() const { return target_->textureStats(); }
 
     /// Paints the window's next frame from the last picture, dimmed when paused. `cursor` is the mouse in game pixels.
     void paint(std::optional<Point> cursor, bool paused);

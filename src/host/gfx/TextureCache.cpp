@@ -9,8 +9,8 @@ constexpr int kMaxIdleFrames = 10;
 
 }  // namespace
 
-void TextureCache::beginFrame() {
-    ++frame_;
+void TextureCache::beginFrame(std::int64_t frame) {
+    frame_ = frame;
     const auto isStale = [this](const auto& entry) {
         const CachedTexture& cached = entry.second;
         return (cached.wasShared && cached.image.expired()) || cached.lastUsedFrame < frame_ - kMaxIdleFrames;

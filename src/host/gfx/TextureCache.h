@@ -23,8 +23,9 @@ class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    /// Clears the statistics and destroys the textures whose images are gone or have gone unused for too long.
-    void beginFrame();
+    /// Starts the host's frame number `frame`, which rises in the frames that draw nothing as well: clears the
+    /// statistics and destroys the textures whose images are gone or that the last ten frames have not drawn.
+    void beginFrame(std::int64_t frame);
 
     /// Uploads the image if it is new or has changed. The texture lasts at least until the next frame begins.
     SDL_Texture* getTexture(const Image& image);

@@ -1,5 +1,6 @@
 #include "host/gfx/TextureCache.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -16,8 +17,10 @@ TEST(TextureCache, UploadsOnlyChangesAndForgetsAnImageAfterTenIdleFrames) {
     const Window window;
     TextureCache cache(window.renderer());
     Image image(2, 2);
+    std::int64_t frame = 0;
     const auto drawAfter = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) cache.beginFrame();
+        frame += frames;
+        cache.beginFrame(frame);
         cache.getTexture(image);
         return cache.stats();
     };
@@ -35,13 +38,13 @@ TEST(TextureCache, ForgetsTheTextureOfASharedImageOnceTheImageIsGone) {
     const Window window;
     TextureCache cache(window.renderer());
     auto image = std::make_shared<Image>(2, 2);
-    cache.beginFrame();
+    cache.beginFrame(1);
     cache.getTexture(*image);
 
-    cache.beginFrame();
+    cache.beginFrame(2);
     EXPECT_EQ(cache.stats(), TextureStats{});
     image.reset();
-    cache.beginFrame();
+    cache.beginFrame(3);
     EXPECT_EQ(cache.stats(), TextureStats{.removed = 1});
 }
 
