@@ -174,7 +174,12 @@ void AutoPlayer::run(const ProcessDay_ProcessTraveler& step) {
         abort();
     } else if (env.hasBooth()) {
         env.mergeStayingPageExploreHistory(initialPageExploreHistory_, traveler.pageExploreHistory());
-        queue(ProcessDay_CallNextTraveler{});
+        if (env.getTraveler()) {
+            // He came uncalled.
+            queue(ProcessDay_WaitForTraveler{});
+        } else {
+            queue(ProcessDay_CallNextTraveler{});
+        }
     } else {
         queue(ProcessDay_After{});
     }

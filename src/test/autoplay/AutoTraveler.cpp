@@ -58,6 +58,9 @@ bool AutoTraveler::deferStep() {
         busyWithBorder_ = true;
         clearSteps();
         queue(BusyWithBorder{});
+    } else if (env_.getTravelerNum() != travelerNum_) {
+        // Someone has come in uncalled, as a guard does for what a bomber has left. He is the next one's business.
+        clearSteps();
     } else if (env_.isBoothWaitingOnSomething()) {
         requeue();
     } else if (env_.carouselHasFloatingDeskItems()) {

@@ -11,7 +11,8 @@ namespace kestrova {
 
 class AutoAudit;
 
-/// The automated player's handling of the traveller who is in the booth, until it is ready for the next.
+/// The automated player's handling of the traveller who is in the booth, until it is ready for the next, or until the
+/// next has come in uncalled.
 ///
 /// Left to itself it reads every paper, takes fingerprints, searches, interrogates and confiscates as needed, and then
 /// detains him if it may, or else stamps him rightly. A route can give commands for him instead. An attack at the

@@ -162,6 +162,28 @@ TEST_F(AutoGameTest, WithStashEachSnapshotIsResumed) {
     EXPECT_THAT(resumedAfter, testing::IsSupersetOf({1, 2, 3}));
 }
 
+TEST_F(AutoGameTest, AVisitorWhoComesUncalledWhileTheDeskIsTidiedIsSeenTo) {
+    // The surveyor leaves a bomb behind, and the sergeant runs in to open it without being called. Holding the player
+    // while he comes stands for a tidy-up that takes as long.
+    start("skip 15", "default\n\tPRISON_GUARD_15\n"
+                     "\t\tclick TimeBomb timebomb-screw0\n\t\tclick TimeBomb timebomb-screw1\n"
+                     "\t\tclick TimeBomb timebomb-screw2\n\t\tclick TimeBomb timebomb-screw3\n"
+                     "\t\tclick TimeBomb timebomb-wire0\n\t\tclick TimeBomb timebomb-wire1\n"
+                     "\t\tclick TimeBomb timebomb-wire2\n\t\tclick TimeBomb timebomb-wire3\n");
+    runUntil([&] {
+        const std::vector<std::string> status = player().status();
+        return status.size() == 3 && status[1] == "15 / ProcessDay_ProcessTraveler(SURVEYOR_15)" &&
+               status[2].ends_with("/ FinishEmptyBooth") && !player().autoInput.running();
+    });
+    hostFrame(Key::AUTOPLAY_PAUSE);
+    runUntil([&] { return env().getTravelerId() == "PRISON_GUARD_15"; });
+    hostFrame(Key::AUTOPLAY_PAUSE);
+
+    // He leaves once the bomb is disarmed. Blown up, the game goes to the title, which ends the playthrough.
+    runUntil([&] { return !game->autoPlayer() || env().getTravelerId() == "PUPIL_15"; });
+    EXPECT_EQ(game->playthroughs()[0].status, PlaythroughStatus::RUNNING);
+}
+
 TEST_F(AutoGameTest, ItCanBeSentThroughEveryEnding) {
     start("");
     player().setSteps({player_step::RunAllEnds{}});
