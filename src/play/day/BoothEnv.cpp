@@ -1,6 +1,7 @@
 #include "play/day/BoothEnv.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <fmt/format.h>
@@ -108,16 +109,22 @@ StashedBoothEnv BoothEnv::makeStash() const {
     StashedBoothEnv stash;
     stash.facts = getPersistingFacts();
     for (const auto& [idWithIndex, info] : paperInfos_) {
-        if (factLib().getPaperPersists(info.id)) stash.dayPaperIds.push_back(idWithIndex);
+        if (factLib().getPaperPersists(info.id)) stash.dayPaperIds.insert(stash.dayPaperIds.begin(), idWithIndex);
     }
     return stash;
 }
 
 bool BoothEnv::restoreFromStash(const StashedBoothEnv& stash) {
-    paperInfos_.clear();
+    // The fresh environment lays out again what was handed out or left behind before the snapshot.
+    for (auto paper = paperInfos_.begin(); paper != paperInfos_.end();) {
+        paper = ArrayUtil::contains(stash.dayPaperIds, paper->first) ? std::next(paper) : paperInfos_.erase(paper);
+    }
+    // The day's snapshot holds the money and tokens already. A copy keeps its index, because its facts go by it and
+    // a lower one may have gone.
     for (const std::string& idWithIndex : stash.dayPaperIds) {
+        if (paperInfos_.contains(idWithIndex)) continue;
         const IdAndIndex paper = PaperDef::getIdAndIndex(idWithIndex);
-        addPaperInfo(paper.id, paper.index);
+        placePaper(paper.id, paper.index);
     }
     facts = stash.facts;
     return true;
@@ -134,12 +141,12 @@ FactSet BoothEnv::getPersistingFacts() const {
 
 void BoothEnv::addPaper(const std::string& paperId) {
     creditPaper(paperId);
-    placePaper(paperId);
+    placePaper(paperId, getNextMultiPaperIndex(paperId));
 }
 
 void BoothEnv::addOpeningPaper(const std::string& paperId) {
     if (!day.resumed()) creditPaper(paperId);
-    placePaper(paperId);
+    placePaper(paperId, getNextMultiPaperIndex(paperId));
 }
 
 void BoothEnv::creditPaper(const std::string& paperId) {
@@ -151,11 +158,11 @@ void BoothEnv::creditPaper(const std::string& paperId) {
     if (paperId.starts_with(kTokenPrefix)) day.tokenIds.push_back(paperId.substr(kTokenPrefix.size()));
 }
 
-void BoothEnv::placePaper(const std::string& paperId) {
+void BoothEnv::placePaper(const std::string& paperId, int multiPaperIndex) {
     if (!ArrayUtil::contains(hadPaperIds_, paperId)) hadPaperIds_.push_back(paperId);
 
     if (factLib().isMultiPaper(paperId)) {
-        addPaperInfo(paperId, getNextMultiPaperIndex(paperId));
+        addPaperInfo(paperId, multiPaperIndex);
     } else if (!paperInfos_.contains(paperId)) {
         addPaperInfo(paperId, 0);
         addPaperFacts(paperId);

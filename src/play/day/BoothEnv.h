@@ -192,7 +192,8 @@ private:
     void addBulletinForDay();
     void addOpeningPaper(const std::string& paperId);
     void creditPaper(const std::string& paperId);
-    void placePaper(const std::string& paperId);
+    /// `multiPaperIndex` counts only for a paper that may be present several times.
+    void placePaper(const std::string& paperId, int multiPaperIndex);
     void addPaperInfo(const std::string& paperId, int multiPaperIndex);
     void addPaperFacts(const std::string& paperId);
     ActionResult removePaper(const std::string& idWithIndex);

@@ -293,11 +293,16 @@ FactValue FactValueMaker::contraband() {
 FactValue FactValueMaker::vaccineDates() {
     constexpr double kYear = 365.242;
 
-    double date = today_ + (valid_ ? between(-2 * kYear, -30) : between(-10 * kYear, -4 * kYear));
+    // One draw a line: a draw past the last would move every value made after it.
+    double date = 0;
     std::vector<std::string> lines;
     for (int i = 0; i < traveler().numVaccines; ++i) {
+        if (i == 0) {
+            date = today_ + (valid_ ? between(-2 * kYear, -30) : between(-10 * kYear, -4 * kYear));
+        } else {
+            date += between(1, 2);
+        }
         lines.push_back(env_.run.settings.formatDate(date, true));
-        date += between(1, 2);
     }
     return FactValue::makeStringArray(lines, "\n");
 }

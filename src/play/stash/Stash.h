@@ -39,7 +39,7 @@ struct StashedDay {
 struct StashedBoothEnv {
     /// The facts of the papers that stay, without the transcript's.
     FactSet facts;
-    /// The papers that are in the booth and outlast a traveller, each id with its copy index.
+    /// The papers that are in the booth and outlast a traveller, each id with its copy index, the latest first.
     std::vector<std::string> dayPaperIds;
 };
 

@@ -369,17 +369,26 @@ TEST(BoothEngine, AResumedDayHasTheSameDeskAndTakings) {
     t.engine.debugAddPaper("Cash");
     for (const char* id : {"Cash", "FilerEnvelope", "TokenOwl"}) t.engine.givePaperToTraveler(id);
     t.engine.handleEvent(EngineEvent::EMPTY_START);
+    const StashedBoothEngine stash = t.engine.makeStash();
+    EXPECT_THAT(stash.env.dayPaperIds,
+                ElementsAre("Cash_2", "FilerEnvelope_1", "Cash_1", "Bulletin", "Transcript", "Rules"));
 
     Day day(t.story.dayRun, 1);
     ASSERT_TRUE(day.restoreFromStash(t.day.makeStash()));
     TestBooth resumed(t.story, day);
     std::vector<std::string> removed;
     resumed.engine.whenPaperRemoved = [&](const std::string& id) { removed.push_back(id); };
-    ASSERT_TRUE(resumed.engine.restoreFromStash(t.engine.makeStash()));
+    ASSERT_TRUE(resumed.engine.restoreFromStash(stash));
 
     EXPECT_THAT(resumed.deskIds(), UnorderedElementsAre("Rules", "Transcript", "Cash_1", "Cash_2", "FilerEnvelope_1"));
     EXPECT_THAT(removed, ElementsAre("Cash", "Photo", "TokenOwl"));
     EXPECT_EQ(resumed.env.getLocalizedText("FilerEnvelope_1", "Title"), t.day.confiscatedPapers[1].title);
+    // Whatever its number, the envelope in the drawer holds the second passport, not the one handed back.
+    for (const std::string& id : resumed.deskIds()) {
+        if (!id.starts_with("FilerEnvelope")) continue;
+        EXPECT_EQ(resumed.env.getLocalizedText(id, "Title"), t.day.confiscatedPapers[1].title) << id;
+        EXPECT_EQ(day.findConfiscatedIdForPaperIdWithIndex(id), t.day.confiscatedPapers[1].id) << id;
+    }
     EXPECT_EQ(day.bribeMoney, 20);
     EXPECT_THAT(day.tokenIds, ElementsAre("Owl"));
     EXPECT_EQ(resumed.engine.numTravelers, 2);

@@ -201,6 +201,20 @@ TEST(BoothEnv, WrongValuesAreWrongInTheirOwnWay) {
     }
 }
 
+TEST(BoothEnv, VaccineDatesTakeOneDrawALineAndNoMore) {
+    SmallBooth t({});
+    for (int i = 0; i < 8; ++i) {
+        const Traveler& him = t.booth.admit();
+        for (const bool valid : {true, false}) {
+            Rand alongside = Rand::fromState(t.env.rand.getState());
+            for (int line = 0; line < him.numVaccines; ++line) alongside.random();
+            const FactValue dates = t.env.makeFactValue("P/VaccineDates", valid);
+            EXPECT_THAT(StringUtil::split(dates.text, "\n"), SizeIs(him.numVaccines));
+            EXPECT_EQ(t.env.rand.getState().toString(), alongside.getState().toString()) << him.numVaccines << valid;
+        }
+    }
+}
+
 TEST(BoothEnv, AValueThatCannotBeMadeNamesItsFact) {
     SmallBooth t({.travelers = "A\n\t= nation Sadrin\n"});
     EXPECT_THAT([&] { t.env.addPaper("Passport"); }, failsWith("Passport/Name"));
