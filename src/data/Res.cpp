@@ -86,7 +86,7 @@ bool Res::loadLanguage(std::string_view languageCode) {
 
 Res::Asset Res::toAsset(const std::string& filename, std::string bytes) {
     if (!filename.ends_with(".png")) return bytes;
-    forPicture(filename, [&] { Image::checkPngHeader(bytes); });
+    forPicture(filename, [&] { Image::checkPng(bytes); });
     return Picture{std::move(bytes), nullptr};
 }
 

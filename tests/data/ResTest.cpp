@@ -39,6 +39,29 @@ TEST(Res, EachPictureKeepsItsNameAndTheFirstBrokenOneInTheArchiveIsNamed) {
     EXPECT_THAT([&] { Res{files}; }, ThrowsMessage<Failure>(StartsWith("assets/P17.png: ")));
 }
 
+/// The start reads every byte of a picture, though it decodes none of them.
+TEST(Res, APictureWithAnyByteChangedStopsTheStartAndIsNamed) {
+    const std::string png = imageOf({"rgbkw.rgbkwr", "kw.rgbkw.rgb", "bkwrg.bkwrg.", ".rgbkwwkbgr."})->toPng();
+    std::vector<std::string> damaged{withIdatDamaged(png)};
+    for (std::size_t i = 0; i < png.size(); ++i) {
+        damaged.push_back(png);
+        damaged.back()[i] = static_cast<char>(~png[i]);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_THAT(
+            [&] {
+                Res({{"assets/A.txt", "a"}, {"assets/InkDenied.png", damaged[i]}});
+            },
+            ThrowsMessage<Failure>(StartsWith("assets/InkDenied.png: ")))
+            << i;
+    }
+
+    // Damage that the checksums were made to fit is met when the picture is first asked for, and named there.
+    const Res res({{"assets/InkDenied.png", withIdatDamaged(png, true)}});
+    EXPECT_THAT([&] { res.getImage("assets/InkDenied.png"); },
+                ThrowsMessage<Failure>(StartsWith("assets/InkDenied.png: ")));
+}
+
 /// A copy is the caller's to change, whether or not the picture is kept, and a copy alone keeps nothing.
 TEST(Res, ACopyOfAPictureLeavesTheSharedOneAsItWas) {
     const Res res({{"assets/P.png", imageOf({"rg"})->toPng()}});

@@ -10,6 +10,7 @@
 #include "app/plat/Archive.h"
 #include "app/plat/Files.h"
 #include "app/plat/PlatformDisk.h"
+#include "app/vis/Image.h"
 #include "data/loc/Pack.h"
 
 namespace kestrova::pack {
@@ -41,6 +42,20 @@ std::string readAll(zip_source_t* source) {
     return bytes;
 }
 
+/// The game checks only the checksums of a picture as it starts, and decodes it when a scene first asks for it, which
+/// may be in the middle of a day; so whatever would not decode is refused here.
+void checkPictures(const FileMap& files, std::string_view folder) {
+    for (const auto& [path, bytes] : files) {
+        if (!path.ends_with(".png")) continue;
+        try {
+            Image::checkPng(bytes);
+            Image::fromPng(bytes);
+        } catch (const Failure& failure) {
+            throw Failure(std::string(folder) + path + ": " + failure.what());
+        }
+    }
+}
+
 void writeIfChanged(const fs::path& path, const std::string& bytes) {
     if (files::read(path) != bytes) files::replace(path, bytes);
 }
@@ -59,6 +74,7 @@ void writeLanguage(const std::string& code, const FileMap& files, const fs::path
 }  // namespace
 
 std::string makeArchive(const FileMap& assets) {
+    checkPictures(assets, "assets/");
     std::vector<Archive::File> files;
     for (const auto& [path, bytes] : assets) files.push_back({"assets/" + path, bytes});
     return Archive::pack(files, build::kArchiveKey);
@@ -82,6 +98,7 @@ std::string makeZip(const FileMap& files) {
 std::string makeLanguagePack(FileMap files) {
     files.try_emplace(std::string(kLocTable), kLocTableHeader);
     files.try_emplace("data/LocVersion.txt", "1\n");
+    checkPictures(files, "");
     std::string zip = makeZip(files);
 
     // The game passes over a faulty pack in silence, so the build has to be the one that complains.

@@ -65,8 +65,9 @@ public:
     /// Decodes the bytes of a PNG file of any colour type. Throws when they are damaged.
     static std::shared_ptr<Image> fromPng(std::span<const std::uint8_t> bytes);
     static std::shared_ptr<Image> fromPng(std::string_view bytes);
-    /// Reads no further than the header, and throws for one that fromPng would refuse.
-    static void checkPngHeader(std::string_view bytes);
+    /// Checks the file without decoding it: throws for a header that fromPng would refuse, and for any chunk whose
+    /// bytes no longer match the CRC-32 stored beside them, so that any byte changed since the file was written shows.
+    static void checkPng(std::string_view bytes);
     /// The bytes of a PNG file with 8 bits a channel and alpha.
     std::string toPng() const;
     /// Writes a PNG file, replacing any that is there. Throws when it cannot.

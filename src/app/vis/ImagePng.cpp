@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <spng.h>
 
+#include "app/Digest.h"
 #include "app/Failure.h"
 
 namespace kestrova {
@@ -63,6 +64,35 @@ Context openPng(std::span<const std::uint8_t> bytes, spng_ihdr& header) {
     return context;
 }
 
+constexpr std::size_t kSignatureSize = 8;
+/// A chunk's length and type come before its data, and the CRC-32 of its type and data after.
+constexpr std::size_t kChunkFieldSize = 4;
+constexpr std::size_t kChunkFramingSize = 3 * kChunkFieldSize;
+
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + kChunkFieldSize; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+}
+
+/// Walks the chunks up to IEND. Whatever follows it is no part of the picture.
+void checkChunks(std::string_view bytes) {
+    std::size_t at = kSignatureSize;
+    while (true) {
+        if (bytes.size() - at < kChunkFramingSize) throw Failure("Can't read PNG: it ends before its last chunk");
+        const std::size_t length = bigEndianAt(bytes, at);
+        if (length > bytes.size() - at - kChunkFramingSize) {
+            throw Failure(fmt::format("Can't read PNG: the chunk at byte {} runs past the end", at));
+        }
+        const std::string_view typeAndData = bytes.substr(at + kChunkFieldSize, kChunkFieldSize + length);
+        if (Digest::crc32(typeAndData) != bigEndianAt(bytes, at + 2 * kChunkFieldSize + length)) {
+            throw Failure(fmt::format("Can't read PNG: the chunk at byte {} is damaged", at));
+        }
+        at += kChunkFramingSize + length;
+        if (typeAndData.starts_with("IEND")) return;
+    }
+}
+
 std::span<const std::uint8_t> asBytes(std::string_view bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
@@ -85,11 +115,13 @@ std::shared_ptr<Image> Image::fromPng(std::string_view bytes) {
     return fromPng(asBytes(bytes));
 }
 
-void Image::checkPngHeader(std::string_view bytes) {
+void Image::checkPng(std::string_view bytes) {
     spng_ihdr header{};
+    // The header first, so that a file that is no PNG at all is called that rather than damaged.
     openPng(asBytes(bytes), header);
     checkedPixelCount(header.width, header.height);
     checkRoomFor(header, bytes.size());
+    checkChunks(bytes);
 }
 
 std::string Image::toPng() const {

@@ -207,9 +207,9 @@ TEST(Png, DamagedFilesFailCleanly) {
         "7df90000000049454e44ae426082");
     EXPECT_THAT([&] { Image::fromPng(claimsToBeHuge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("100000x100000")));
-    EXPECT_THAT([&] { Image::checkPngHeader(claimsToBeHuge); },
+    EXPECT_THAT([&] { Image::checkPng(claimsToBeHuge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("100000x100000")));
-    EXPECT_NO_THROW(Image::checkPngHeader(whole));
+    EXPECT_NO_THROW(Image::checkPng(whole));
 
     // Within the largest size allowed, but the file is far too short to hold it.
     std::string claimsToBeLarge = whole;
@@ -218,7 +218,7 @@ TEST(Png, DamagedFilesFailCleanly) {
     const AllocationCounter allocations;
     EXPECT_THAT([&] { Image::fromPng(claimsToBeLarge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot hold 8000x8000")));
-    EXPECT_THAT([&] { Image::checkPngHeader(claimsToBeLarge); },
+    EXPECT_THAT([&] { Image::checkPng(claimsToBeLarge); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("cannot hold 8000x8000")));
     EXPECT_LT(allocations.bytes(), 1u << 20);
 

@@ -4,11 +4,21 @@
 #include <array>
 #include <string_view>
 
+#include "app/Digest.h"
+#include "app/Failure.h"
+
 namespace kestrova {
 namespace {
 
 constexpr std::string_view kLetters = ".rgbkw?";
 constexpr std::array<Pixel, 6> kColors{0, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000, 0xFFFFFFFF};
+constexpr std::size_t kDamagedBytes = 8;
+
+std::uint32_t bigEndianAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+}
 
 }  // namespace
 
@@ -28,6 +38,19 @@ Sketch sketchOf(const Image& image) {
         }
     }
     return sketch;
+}
+
+std::string withIdatDamaged(std::string png, bool checksumMatches) {
+    const std::size_t type = png.find("IDAT");
+    const std::size_t length = type == png.npos ? 0 : bigEndianAt(png, type - 4);
+    if (length < 2 * kDamagedBytes) throw Failure("The picture has too few bytes to damage");
+    const std::size_t first = type + 4 + (length - kDamagedBytes) / 2;
+    for (std::size_t i = first; i < first + kDamagedBytes; ++i) png[i] = static_cast<char>(~png[i]);
+    if (checksumMatches) {
+        const std::uint32_t crc = Digest::crc32(std::string_view(png).substr(type, 4 + length));
+        for (std::size_t i = 0; i < 4; ++i) png[type + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+    }
+    return png;
 }
 
 }  // namespace kestrova

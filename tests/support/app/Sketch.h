@@ -16,4 +16,8 @@ std::shared_ptr<Image> imageOf(const Sketch& sketch);
 /// Any other colour shows as '?'.
 Sketch sketchOf(const Image& image);
 
+/// The PNG with eight bytes in the middle of its first IDAT chunk inverted, as a careless edit leaves a file. With
+/// `checksumMatches` the chunk's CRC-32 is made to fit the damage, so that only decoding shows it.
+std::string withIdatDamaged(std::string png, bool checksumMatches = false);
+
 }  // namespace kestrova

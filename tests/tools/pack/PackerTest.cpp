@@ -66,9 +66,12 @@ TEST_F(PackerTest, ALanguageReplacesFilesAndStringsAndABadPackChangesNothing) {
     put("written/assets/data/Intro.xml", R"(<intro><page text="Good day"/></intro>)");
     put("written/loc/de/A.txt", "hallo");
     put("written/loc/de/data/Loc.csv", "context,english,translation\nintro,Good day,Guten Tag\n");
-    put("written/loc/fr/A.txt", "salut");
-    put("written/loc/fr/Broken.png", "not a picture");
     build();
+    // The packer would refuse the picture; the game has to pass over the pack whoever made it.
+    put("out/loc/fr.zip", makeZip({{"A.txt", "salut"},
+                                   {"Broken.png", "not a picture"},
+                                   {std::string(kLocTable), std::string(kLocTableHeader)},
+                                   {"data/LocVersion.txt", "1\n"}}));
     put("out/loc/it.zip", "not a zip");
 
     Res res = open();
@@ -110,6 +113,25 @@ TEST_F(PackerTest, RefusesALanguageThatTheGameWouldPassOver) {
     fs::remove_all(dir / "written/loc");
     put("written/loc/xx/A.txt", "?");
     EXPECT_THAT([&] { build(); }, ThrowsMessage<Failure>(HasSubstr("loc/xx")));
+}
+
+/// The game decodes a picture only when a scene first asks for it, which may be in the middle of a day.
+TEST_F(PackerTest, RefusesAPictureThatDoesNotDecodeAndNamesIt) {
+    const std::string png = imageOf({"rgbkw.rgbkwr", "kw.rgbkw.rgb", "bkwrg.bkwrg.", ".rgbkwwkbgr."})->toPng();
+    put("drawn/assets/InkDenied.png", png);
+    put("drawn/assets/papers/Seal.png", png);
+    const std::pair<std::string, std::string> places[] = {
+        {"written/assets/InkDenied.png", "assets/InkDenied.png: "},
+        {"written/loc/de/papers/Seal.png", "loc/de: papers/Seal.png: "},
+    };
+    for (const auto& [path, named] : places) {
+        for (const bool checksumMatches : {false, true}) {
+            put(path, withIdatDamaged(png, checksumMatches));
+            EXPECT_THAT([&] { build(); }, ThrowsMessage<Failure>(StartsWith(named))) << path << checksumMatches;
+        }
+        put(path, png);
+    }
+    EXPECT_NO_THROW(build());
 }
 
 TEST(Strings, ListsEachRowOnceWithWhatIsAlreadyTranslated) {
