@@ -23,7 +23,7 @@ TEST(Res, FailuresNameTheAsset) {
     EXPECT_THAT([] { Res({{"assets/D.png", "junk"}}); }, ThrowsMessage<Failure>(HasSubstr("assets/D.png")));
 }
 
-/// Pictures are decoded side by side, and each must still land under its own name.
+/// Each picture lands under its own name, and the first broken one in the archive's order is the one named.
 TEST(Res, EachPictureKeepsItsNameAndTheFirstBrokenOneInTheArchiveIsNamed) {
     constexpr int kCount = 40;
     std::vector<Archive::File> files;
