@@ -98,6 +98,8 @@ public:
 
     /// Null when there is nobody of that kind to shoot at safely.
     const Person* autoGetLivingTargetPerson(const AutoSnipeTarget& target) const;
+    /// Where to shoot him. Null also while the shot might hit someone whose hit outranks his, since the day keeps the
+    /// highest result of all that one shot hits.
     std::optional<Point> autoGetNextSnipeWorldPoint(const AutoSnipeTarget& target) const;
     bool autoIsAttackUnderway() const;
 
@@ -186,8 +188,15 @@ private:
 
     void rifleButton_onClick(const RifleButton& rifle);
     void pasteBulletHole(Point at);
+    /// Hands `visit(person, result)` every figure in the order in which a shot tries them, with the result that hitting
+    /// him writes; `visit` answers whether he was hit. No guard is tried after the first one hit.
+    template <class Visit>
+    void visitFiguresInLineOfFire(Visit visit) const;
     /// False when it is dead already, or missed.
     bool checkSniped(Person& person, Point at, const RifleButton& rifle, AttackResult::Kind result);
+    /// The highest result that a shot at a point in border pixels would write, were every figure `margin` wider all
+    /// round.
+    AttackResult::Kind autoGetShotResult(Point at, double margin) const;
     bool getPersonIsNearGuards(const Person& person) const;
 
     Day& day_;

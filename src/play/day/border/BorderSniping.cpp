@@ -22,6 +22,8 @@ constexpr double kBulletHoleSize = 8;
 constexpr double kGuardClearance = 35;
 /// From the foot point up to the chest.
 constexpr double kAimHeight = 9;
+/// In border pixels: more than any figure but a vehicle walks in the update between the aim and the shot.
+constexpr double kAimClearance = 5;
 
 const Person* ifAlive(const Person* person) {
     return person && !person->isDead() ? person : nullptr;
@@ -31,6 +33,17 @@ template <class People, class Test>
 const Person* findPerson(const People& people, Test test) {
     const auto found = std::ranges::find_if(people, [&](const auto& person) { return test(*person); });
     return found != people.end() ? &**found : nullptr;
+}
+
+Result resultOfHitting(AutoSnipeTarget::Kind kind) {
+    switch (kind) {
+        case AutoSnipeTarget::Kind::Enemies:
+        case AutoSnipeTarget::Kind::Enemy: return Result::SOLVED;
+        case AutoSnipeTarget::Kind::Guard: return Result::HIT_GUARD;
+        case AutoSnipeTarget::Kind::ManInRed: return Result::HIT_TARGET;
+        case AutoSnipeTarget::Kind::Innocent: return Result::HIT_INNOCENT;
+    }
+    return Result::SOLVED;
 }
 
 }  // namespace
@@ -69,18 +82,25 @@ void Border::snipe(Point localPos) {
     pasteBulletHole(at);
     whiteFlashTime_ = localClock_.time();
 
-    for (const auto& person : waitingLine_->people()) {
-        checkSniped(*person, at, *rifle, WaitingLine::isTarget(*person) ? Result::HIT_TARGET : Result::HIT_INNOCENT);
-    }
-    for (Person* walker : leavingPeople_) checkSniped(*walker, at, *rifle, Result::HIT_INNOCENT);
-    if (checkSniped(*runningPerson_, at, *rifle, Result::SOLVED) && enemies_.empty()) {
-        stater_.go("waiting-to-fade-to-night");
-    }
-    for (Person* guard : guards_) {
-        if (checkSniped(*guard, at, *rifle, Result::HIT_GUARD)) break;
-    }
-    for (std::size_t i = 0; i < enemies_.size(); ++i) checkSniped(*enemies_[i], at, *rifle, Result::SOLVED);
+    visitFiguresInLineOfFire([&](Person& person, Result result) {
+        if (!checkSniped(person, at, *rifle, result)) return false;
+        if (&person == runningPerson_ && enemies_.empty()) stater_.go("waiting-to-fade-to-night");
+        return true;
+    });
     panic();
+}
+
+template <class Visit>
+void Border::visitFiguresInLineOfFire(Visit visit) const {
+    for (const auto& person : waitingLine_->people()) {
+        visit(*person, WaitingLine::isTarget(*person) ? Result::HIT_TARGET : Result::HIT_INNOCENT);
+    }
+    for (Person* walker : leavingPeople_) visit(*walker, Result::HIT_INNOCENT);
+    visit(*runningPerson_, Result::SOLVED);
+    for (Person* guard : guards_) {
+        if (visit(*guard, Result::HIT_GUARD)) break;
+    }
+    for (std::size_t i = 0; i < enemies_.size(); ++i) visit(*enemies_[i], Result::SOLVED);
 }
 
 void Border::pasteBulletHole(Point at) {
@@ -131,7 +151,19 @@ const Person* Border::autoGetLivingTargetPerson(const AutoSnipeTarget& target) c
 std::optional<Point> Border::autoGetNextSnipeWorldPoint(const AutoSnipeTarget& target) const {
     const Person* person = autoGetLivingTargetPerson(target);
     if (!person) return std::nullopt;
-    return worldPos() + Point(person->center().x, person->foot().y - kAimHeight) * scale();
+    const Point at(person->center().x, person->foot().y - kAimHeight);
+    if (autoGetShotResult(at, kAimClearance) > resultOfHitting(target.kind)) return std::nullopt;
+    return worldPos() + at * scale();
+}
+
+AttackResult::Kind Border::autoGetShotResult(Point at, double margin) const {
+    Result highest = Result::FAILED_FIREDGUN;
+    visitFiguresInLineOfFire([&](const Person& person, Result result) {
+        if (person.isDead() || !person.hitTestPoint(at, margin)) return false;
+        highest = std::max(highest, result);
+        return true;
+    });
+    return highest;
 }
 
 }  // namespace kestrova

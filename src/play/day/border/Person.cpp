@@ -124,8 +124,8 @@ bool Person::isOffscreen() const {
     return at.x < 0 || at.y < 0 || at.x > Layout::kBorderFullWidth || at.y > Layout::kBorderFullHeight;
 }
 
-bool Person::hitTestPoint(Point point) const {
-    const Point size = env_.layout.borderPersonHitSize;
+bool Person::hitTestPoint(Point point, double margin) const {
+    const Point size = env_.layout.borderPersonHitSize + Point(2 * margin, 2 * margin);
     const Rect box(-size.x / 2, -size.y / 2, size.x, size.y);
     return box.translated(center()).contains(point) || box.translated(centerFor(prevPos_)).contains(point);
 }

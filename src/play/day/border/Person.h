@@ -55,8 +55,8 @@ public:
     bool isDead() const { return isDead_; }
     bool isOffscreen() const;
     bool isOnscreenAndAlive() const { return !isOffscreen() && !isDead_; }
-    /// A fast figure is also hit where it was a frame ago.
-    bool hitTestPoint(Point point) const;
+    /// A fast figure is also hit where it was a frame ago. The margin widens the box on every side.
+    bool hitTestPoint(Point point, double margin = 0) const;
 
     Point center() const { return tile_->center(); }
     double getDistTo(const Person& other) const { return center().distTo(other.center()); }

@@ -217,6 +217,42 @@ TEST(BorderAttack, TheBomberAndThePoisoningsEndTheDay) {
     }
 }
 
+TEST(BorderAttack, TheAutomatedPlayerHoldsFireWhileTheShotCouldHitSomeoneWhoOutranksItsMan) {
+    BorderStage stage(kTargetDay, kNarrowPhoneScreen);
+    stage.wait(10);
+    const auto& line = stage.border().waitingLine().people();
+    Person& innocent = *line[line.size() - 3];
+    Person& manInRed = **std::ranges::find_if(line, [](const auto& person) { return WaitingLine::isTarget(*person); });
+    Person& guard = stage.border().guard(2);
+    const Point spot(100, 60);
+    const auto place = [&](Person& person, Point foot) { person.setPath("lie-low").setFoot(foot); };
+
+    const struct {
+        const char* name;
+        Target target;
+        Person& aimedAt;
+        Person& bystander;
+        double apart;
+        bool fires;
+    } cases[] = {
+        {"man in red behind the innocent", Target::Innocent, innocent, manInRed, 0, false},
+        {"man in red beside him, about to step behind", Target::Innocent, innocent, manInRed, 10, false},
+        {"man in red clear of him", Target::Innocent, innocent, manInRed, 20, true},
+        {"guard behind the innocent", Target::Innocent, innocent, guard, 0, false},
+        {"man in red behind the guard", Target::Guard, guard, manInRed, 0, false},
+        {"innocent behind the man in red", Target::ManInRed, manInRed, innocent, 0, true},
+    };
+    for (const auto& [name, target, aimedAt, bystander, apart, fires] : cases) {
+        place(innocent, spot + Point(0, 30));
+        place(manInRed, spot + Point(60, 0));
+        place(guard, spot + Point(0, -30));
+        place(aimedAt, spot);
+        place(bystander, spot + Point(apart, 0));
+        stage.frame();
+        EXPECT_EQ(stage.border().autoGetNextSnipeWorldPoint({target}).has_value(), fires) << name;
+    }
+}
+
 TEST(RifleButton, OnlyItsOwnKeyUnlocksItAndOnlyWhenLeftInTheLock) {
     using enum RifleButton::State;
     AttackStage stage(Attack::RUNNER);
