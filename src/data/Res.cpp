@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::string_view kLayoutFolder = "/layout/";
 
+bool isPicture(std::string_view filename) {
+    return filename.ends_with(".png");
+}
+
 /// Names the file in a failure of its picture.
 template <typename Action>
 auto forPicture(std::string_view filename, Action action) {
@@ -57,6 +61,8 @@ void Res::registerDefaultAssets(std::vector<Archive::File> files, const std::opt
             key = StringUtil::replace(name, *overrideDir, "/");
             seen.insert(key);
         } else {
+            // Another layout's picture is never asked for here, but a damaged one means a damaged archive.
+            if (seen.insert(name).second && isPicture(name)) forPicture(name, [&] { Image::checkPng(bytes); });
             continue;
         }
         Asset asset = toAsset(name, std::move(bytes));
@@ -85,7 +91,7 @@ bool Res::loadLanguage(std::string_view languageCode) {
 }
 
 Res::Asset Res::toAsset(const std::string& filename, std::string bytes) {
-    if (!filename.ends_with(".png")) return bytes;
+    if (!isPicture(filename)) return bytes;
     forPicture(filename, [&] { Image::checkPng(bytes); });
     return Picture{std::move(bytes), nullptr};
 }

@@ -1,9 +1,14 @@
 #include "data/Res.h"
 
+#include <memory>
+#include <utility>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/Failure.h"
+#include "app/plat/Platform.h"
+#include "data/Mogrifier.h"
 #include "support/app/Sketch.h"
 #include "support/data/TestPlatform.h"
 
@@ -11,6 +16,21 @@ namespace kestrova {
 namespace {
 
 using namespace testing;
+
+/// Hands its files to the registry as an archive that was unpacked ahead of time.
+class UnpackedDisk : public PlatformDisk {
+public:
+    explicit UnpackedDisk(std::vector<Archive::File> files) : files_(std::move(files)) {}
+    std::optional<std::vector<Archive::File>> takeUnpackedArchive() override { return std::move(files_); }
+
+private:
+    std::vector<Archive::File> files_;
+};
+
+/// The registry of the given files on that layout.
+Res openOn(PlatformKind kind, std::vector<Archive::File> files) {
+    return Res(std::make_shared<UnpackedDisk>(std::move(files)), Platform(kind, 1, 1).resOverrideDir(), nullptr);
+}
 
 TEST(Res, FailuresNameTheAsset) {
     const Res res({{"assets/A.txt", "<a>"}, {"assets/B.png", imageOf({"r"})->toPng()}});
@@ -29,8 +49,10 @@ TEST(Res, EachPictureKeepsItsNameAndTheFirstBrokenOneInTheArchiveIsNamed) {
     std::vector<Archive::File> files;
     for (int i = 0; i < kCount; ++i)
         files.push_back({fmt::format("assets/P{}.png", i), imageOf({std::string(i + 1, 'r')})->toPng()});
-    // Only the first file of a name counts, so a broken copy behind it is never read.
+    // Only the first file of a name counts, so a broken copy behind it is never read, nor one of another layout's.
     files.push_back({"assets/P3.png", "junk"});
+    files.push_back({"assets/layout/phone/P3.png", files[3].bytes});
+    files.push_back({"assets/layout/phone/P3.png", "junk"});
     const Res res(files);
     for (int i = 0; i < kCount; ++i) EXPECT_EQ(res.getImage(fmt::format("assets/P{}.png", i))->width(), i + 1) << i;
 
@@ -54,6 +76,18 @@ TEST(Res, APictureWithAnyByteChangedStopsTheStartAndIsNamed) {
             },
             ThrowsMessage<Failure>(StartsWith("assets/InkDenied.png: ")))
             << i;
+    }
+
+    // A picture of any layout stops the start on every layout, though only its own layout would show it.
+    for (PlatformKind kind : kAllPlatformKinds) {
+        for (const std::string name : {"assets/layout/phone/InkDenied.png", "assets/layout/tablet/InkDenied.png"}) {
+            EXPECT_THAT(
+                [&] {
+                    openOn(kind, {{"assets/InkDenied.png", png}, {name, damaged[0]}});
+                },
+                ThrowsMessage<Failure>(StartsWith(name + ": ")))
+                << toString(kind) << " " << name;
+        }
     }
 
     // Damage that the checksums were made to fit is met when the picture is first asked for, and named there.

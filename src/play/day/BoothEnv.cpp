@@ -108,6 +108,7 @@ void BoothEnv::addBulletinForDay() {
 StashedBoothEnv BoothEnv::makeStash() const {
     StashedBoothEnv stash;
     stash.facts = getPersistingFacts();
+    // The papers kept for the story are listed too, as the day's own papers may lay one out again after it went.
     for (const auto& [idWithIndex, info] : paperInfos_) {
         if (factLib().getPaperPersists(info.id)) stash.dayPaperIds.insert(stash.dayPaperIds.begin(), idWithIndex);
     }

@@ -394,5 +394,33 @@ TEST(BoothEngine, AResumedDayHasTheSameDeskAndTakings) {
     EXPECT_EQ(resumed.engine.numTravelers, 2);
 }
 
+TEST(BoothEngine, APaperKeptForTheStoryIsOnAResumedDeskOnlyIfItWasThereAtTheSnapshot) {
+    const std::string kDayTable = "the day's papers", kStory = "the story", kTraveler = "a traveller";
+    for (const std::string& source : {kDayTable, kStory, kTraveler}) {
+        for (const bool handedOut : {true, false}) {
+            SCOPED_TRACE(source + (handedOut ? ", handed out" : ", kept"));
+            SmallWorld::Setup setup{.travelers = kHonest + "\t= want owl\n"};
+            if (source == kDayTable) setup.cells = {{"PAPERS", "TokenOwl"}};
+            SmallWorld w(setup);
+            if (source == kStory) w.story.facts().setValueText("Game/StayingPapers", "TokenOwl");
+            Day day(w.story.dayRun, 1);
+            TestBooth booth(w.story, day);
+            booth.admit();
+            if (source == kTraveler) booth.engine.debugAddPaper("TokenOwl");
+            if (handedOut) booth.engine.givePaperToTraveler("TokenOwl");
+            booth.engine.handleEvent(EngineEvent::EMPTY_START);
+
+            Day resumedDay(w.story.dayRun, 1);
+            ASSERT_TRUE(resumedDay.restoreFromStash(day.makeStash()));
+            TestBooth resumed(w.story, resumedDay);
+            ASSERT_TRUE(resumed.engine.restoreFromStash(booth.engine.makeStash()));
+            EXPECT_EQ(resumed.onDesk("TokenOwl"), !handedOut);
+            // The next paper to come writes down again what the rest of the story keeps.
+            resumed.engine.debugAddPaper("Cash");
+            EXPECT_EQ(w.story.facts().getValueText("Game/StayingPapers"), handedOut ? "" : "TokenOwl");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrova
