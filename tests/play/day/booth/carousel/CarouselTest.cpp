@@ -44,6 +44,15 @@ public:
     /// A spot of the strip that no button covers.
     Point grip() { return carousel().worldRect().center(); }
     void rest() { fingers.hold(90); }
+    /// Focuses the paper and takes it into the claw.
+    Pincher& pinch(std::string_view id) {
+        open(id);
+        rest();
+        Pincher& claw = *find<Pincher>();
+        fingers.tap(claw.worldRect().center());
+        rest();
+        return claw;
+    }
     void snap(const std::string& subject) { shot(screen_ / ("carousel-" + subject)); }
 
     Fingers fingers{*this, Fingers::kHandheldFps};
@@ -207,12 +216,8 @@ TEST_P(CarouselOn, ASwipeUpGivesThePaperItBeginsOnOnceItMayGo) {
 TEST_P(CarouselOn, TheClawCarriesAPaperToAnotherAndPutsItBack) {
     Phone phone(GetParam());
     phone.admitAndTakePapers();
-    phone.open("GravePass");
-    phone.rest();
-    Pincher& claw = *phone.find<Pincher>();
+    Pincher& claw = phone.pinch("GravePass");
     DeskItem& pass = phone.item("GravePass");
-    phone.fingers.tap(claw.worldRect().center());
-    phone.rest();
     ASSERT_EQ(claw.holdingDeskItem().get(), &pass);
 
     phone.open("Passport");
@@ -381,11 +386,7 @@ TEST(Carousel, APassportCannotBeStampedOnItsWayIn) {
 TEST(Carousel, APassportInTheClawCanBeStamped) {
     Phone phone(kNarrowPhoneScreen);
     phone.admitAndTakePapers();
-    phone.open("Passport");
-    phone.rest();
-    Pincher& claw = *phone.find<Pincher>();
-    phone.fingers.tap(claw.worldRect().center());
-    phone.rest();
+    Pincher& claw = phone.pinch("Passport");
     ASSERT_EQ(claw.holdingDeskItem().get(), &phone.item("Passport"));
 
     phone.stamp(StampApprovalKind::APPROVED);
@@ -422,12 +423,8 @@ TEST(Carousel, TheClawLetsGoOfAPaperThatIsClearedAway) {
 TEST(Carousel, TheClawGripsTheHeldPaperByItsBottomEdgeEvenBehindTheRack) {
     Phone phone(kNarrowPhoneScreen);
     phone.admitAndTakePapers();
-    phone.open("GravePass");
-    phone.rest();
-    Pincher& claw = *phone.find<Pincher>();
+    Pincher& claw = phone.pinch("GravePass");
     DeskItem& pass = phone.item("GravePass");
-    phone.fingers.tap(claw.worldRect().center());
-    phone.rest();
 
     const Rect rack = phone.layout().rack.value();
     phone.fingers.drag(pass.worldRect().center(), {0, rack.y});
