@@ -78,15 +78,17 @@ TEST(Res, APictureWithAnyByteChangedStopsTheStartAndIsNamed) {
             << i;
     }
 
-    // A picture of any layout stops the start on every layout, though only its own layout would show it.
+    // A picture of any layout stops the start on every layout, though only its own layout would show it; and so does
+    // the shared picture that a layout's own one replaces, ahead of it in the archive or not.
     for (PlatformKind kind : kAllPlatformKinds) {
-        for (const std::string name : {"assets/layout/phone/InkDenied.png", "assets/layout/tablet/InkDenied.png"}) {
-            EXPECT_THAT(
-                [&] {
-                    openOn(kind, {{"assets/InkDenied.png", png}, {name, damaged[0]}});
-                },
-                ThrowsMessage<Failure>(StartsWith(name + ": ")))
-                << toString(kind) << " " << name;
+        for (const std::string own : {"assets/layout/phone/InkDenied.png", "assets/layout/tablet/InkDenied.png"}) {
+            const std::string shared = "assets/InkDenied.png";
+            for (const auto& [files, culprit] :
+                 {std::pair{std::vector<Archive::File>{{shared, png}, {own, damaged[0]}}, own},
+                  std::pair{std::vector<Archive::File>{{own, png}, {shared, damaged[0]}}, shared}}) {
+                EXPECT_THAT([&] { openOn(kind, files); }, ThrowsMessage<Failure>(StartsWith(culprit + ": ")))
+                    << toString(kind) << " " << own << " " << culprit;
+            }
         }
     }
 
