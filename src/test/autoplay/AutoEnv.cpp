@@ -96,6 +96,16 @@ std::optional<ScreenClass> AutoEnv::getCurGameScreenClass() const {
     return screen ? screenClassOf(*screen) : std::nullopt;
 }
 
+std::weak_ptr<const GameScreen> AutoEnv::getCurGameScreen() const {
+    GameScreen* screen = gameScreen();
+    return screen ? screen->weakSelf<GameScreen>() : std::weak_ptr<GameScreen>();
+}
+
+bool AutoEnv::isShowing(const std::weak_ptr<const GameScreen>& screen) const {
+    const auto shown = screen.lock();
+    return shown && shown.get() == gameScreen();
+}
+
 void AutoEnv::confirmOnGameScreen(ScreenClass screenClass) const {
     if (getCurGameScreenClass() != screenClass) {
         throw Failure(fmt::format("Wrong game screen. Expected {}", enumName(screenClass)));

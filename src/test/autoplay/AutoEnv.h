@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -85,6 +86,9 @@ public:
     SpeechChat* getSpeechChatEnt() const;
 
     std::optional<ScreenClass> getCurGameScreenClass() const;
+    /// The screen shown now, held weakly, so that `isShowing` can tell later whether it has gone.
+    std::weak_ptr<const GameScreen> getCurGameScreen() const;
+    bool isShowing(const std::weak_ptr<const GameScreen>& screen) const;
     /// Throws when another is shown.
     void confirmOnGameScreen(ScreenClass screenClass) const;
     /// Both are null except on the news, day and night screens.

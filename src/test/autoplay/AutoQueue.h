@@ -12,7 +12,8 @@
 
 namespace kestrova {
 
-/// Starts the step's gesture. Throws when it is to click a button that does not exist.
+/// Starts the step's gesture. A click on a button that does not exist is dropped when the screen that it was queued on
+/// has gone since, and throws otherwise.
 void runStepBasic(const AutoStepBasic& step, const AutoEnv& env, AutoInput& autoInput);
 
 /// A list of small steps, run one to an update. A step may start one gesture, and may queue others, which go ahead of
@@ -62,7 +63,7 @@ protected:
 
     template <class... Steps>
     void queue(Steps&&... steps) {
-        (queueing_.emplace_back(std::forward<Steps>(steps)), ...);
+        (noteScreen(queueing_.emplace_back(std::forward<Steps>(steps))), ...);
     }
 
     /// Has the current step run again, after whatever it has queued so far.
@@ -84,6 +85,13 @@ protected:
     AutoInput& autoInput_;
 
 private:
+    /// A click remembers the screen on which it was decided.
+    void noteScreen(Step& step) const {
+        auto* basic = std::get_if<AutoStepBasic>(&step);
+        auto* click = basic ? std::get_if<basic_step::ClickButton>(basic) : nullptr;
+        if (click && !click->queuedOn) click->queuedOn = env_.getCurGameScreen();
+    }
+
     /// A step that only waits would fill the trace, so one that repeats is written once.
     void traceCurrentStep() {
         std::string text = toString(*cur_);

@@ -111,6 +111,8 @@ std::string paramsText(const Step& step) {
                              step.approvalKind;
                          }) {
         return "(" + step.deskItemId + "," + text(step.approvalKind) + ")";
+    } else if constexpr (std::is_same_v<Step, basic_step::ClickButton>) {
+        return "(" + step.buttonId + ")";
     } else {
         const auto& [param] = step;
         return "(" + text(param) + ")";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -15,6 +16,7 @@
 namespace kestrova {
 
 class AutoTraveler;
+class GameScreen;
 enum class EngineAction;
 
 // clang-format off
@@ -24,7 +26,11 @@ namespace basic_step {
 struct Input { InputAction action; };
 struct WaitFrames { int frameCount; };
 struct WaitSeconds { double seconds; };
-struct ClickButton { std::string buttonId; };
+struct ClickButton {
+    std::string buttonId;
+    /// The screen that the click was queued on. A click planned before its screen is shown has none.
+    std::optional<std::weak_ptr<const GameScreen>> queuedOn = std::nullopt;
+};
 
 using Step = std::variant<Input, WaitFrames, WaitSeconds, ClickButton>;
 std::string toString(const Step& step);

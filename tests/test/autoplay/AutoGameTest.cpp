@@ -9,6 +9,8 @@
 #include "app/ent/HostState.h"
 #include "app/ent/QuadIter.h"
 #include "app/vis/SoftwareRenderer.h"
+#include "play/day/Day.h"
+#include "play/day/Endless.h"
 #include "play/day/booth/carousel/Carousel.h"
 #include "play/day/booth/desk/DeskItem.h"
 #include "play/ui/Button.h"
@@ -105,6 +107,28 @@ TEST_F(AutoGameTest, TheAbortKeyFailsEvenAnEndlessRouteAndLeavesTheGameToThePers
     EXPECT_EQ(game->autoPlayer(), nullptr);
     EXPECT_THAT(*lab->read("auto.log"), HasSubstr("timed-course1 (endless) -> ERROR\nFinished in "));
     EXPECT_EQ(hostFrame(), 1);
+}
+
+TEST_F(AutoGameTest, AClickThatTheEndOfATimedCourseOvertakesIsDroppedButOneMissingFromItsScreenFails) {
+    start("routes\n\t2");
+    // The look at the booth has queued the click on it.
+    runUntil([&] {
+        const auto& step = player().cur();
+        return step && std::holds_alternative<player_step::ProcessDay_CallNextTraveler>(*step) &&
+               !player().autoInput.running() && env().hasButton("outer-booth") && env().getDay()->endless->running;
+    });
+    const basic_step::ClickButton missing{"nowhere", env().getCurGameScreen()};
+    EXPECT_THAT([&] { runStepBasic(missing, env(), player().autoInput); }, failsWith("No button to click: nowhere"));
+
+    // The player is held, as the fade holds it, while the course's time runs out and its result comes up.
+    hostFrame(Key::AUTOPLAY_PAUSE);
+    env().getDay()->endless->end();
+    runUntil([&] {
+        return env().getCurGameScreenClass() == ScreenClass::EndlessScreen && !game->game().screenFlash().isFading();
+    });
+    hostFrame(Key::AUTOPLAY_PAUSE);
+    runUntil([&] { return !game->autoPlayer(); });
+    EXPECT_EQ(game->playthroughs()[0].status, PlaythroughStatus::COMPLETEDOK);
 }
 
 TEST(ProgressVisuals, EveryRouteNumberAndStatusLineLiesOnTheBandOnEveryLayout) {
