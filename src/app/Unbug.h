@@ -9,7 +9,8 @@ struct Unbug {
     /// The trunk traces each entity that its walks visit.
     bool logEntFuncs = false;
     bool trackMemory = false;
-    /// Screen fades take next to no time.
+    /// A day starts at once: the booth opens empty, without its morning title, and the border skips the inspector's
+    /// walk to the booth.
     bool skipSlowStuff = false;
 };
 
