@@ -1,6 +1,5 @@
 #include "play/day/booth/inspect/InterrogateButton.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/Num.h"
@@ -93,21 +92,11 @@ void InterrogateButton::revealLabel(double t) {
     *label_->clip = Rect::bounds(std::floor(left), kAllAbove, std::ceil(right), 0);
 }
 
-Rect InterrogateButton::pressRect() const {
-    const Rect box = worldRect();
-    const Point at = worldPos();
-    const double labelL = at.x + std::min(0.0, label_->x());
-    const double labelR = at.x + std::max(size_.x, label_->x() + label_->width());
-    return Rect::bounds(labelL, at.y + label_->y(), labelR, box.b());
-}
-
 void InterrogateButton::react(Input& input) {
     if (!visible()) return;
-    const Rect area = pressRect();
-    Pointer* pointer = input.getPointerOver(*this, area);
+    // Only the outline answers, and it leaves the press to what lies beneath too: the label is a caption.
+    Pointer* pointer = input.getPointerOver(*this, worldRect());
     if (!pointer) return;
-    // The label lies over the booth's own spots, which must not take the same press as a choice.
-    input.maskAreaUntilFrameEnd(area);
     pointer->setCursorHand();
     if (pointer->justDown && whenClick) whenClick(*this);
 }

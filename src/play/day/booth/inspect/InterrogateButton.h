@@ -15,7 +15,7 @@ class Sprite;
 class Text;
 
 /// The outline that draws itself round the booth's microphone when a discrepancy can be put to the traveller. It acts
-/// on the press, not on the release, over the outline or over its label.
+/// on the press, not on the release, and only over the outline.
 class InterrogateButton : public Ent {
 public:
     InterrogateButton(Ent& parent, const Rect& rect, std::string_view text, std::string id, bool centerText);
@@ -30,9 +30,6 @@ public:
     double revealT() const { return revealT_; }
     /// The outline, then the stem, then the rule and the label.
     void setRevealT(double t);
-
-    /// In world pixels, the outline with the label above it: a press on the label asks too.
-    Rect pressRect() const;
 
     void react(Input& input) override;
     void draw(Drawer& drawer) override;

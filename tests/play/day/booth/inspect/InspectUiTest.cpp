@@ -78,24 +78,6 @@ TEST_P(Inspection, GivesAVerdictOnEachPairAndOffersQuestionsOnlyForADiscrepancy)
     EXPECT_EQ(stage.selected(), Paths{});
 }
 
-TEST_P(Inspection, APressOnTheQuestionLabelAsksAsOneOnTheOutlineDoes) {
-    InspectStage stage(GetParam());
-    stage.compare(kExpiry, "Booth/Clock");
-    int asked = 0;
-    stage.ui().whenInterrogateClick = [&] { ++asked; };
-    const InterrogateButton& button = stage.ui().interrogateButton();
-    ASSERT_TRUE(button.visible());
-
-    const Rect press = button.pressRect();
-    const Rect outline = button.worldRect();
-    ASSERT_LT(press.y, outline.y - 8);
-    stage.click(Point(press.cx(), press.y + 3));
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(stage.selected(), (Paths{kExpiry, "Booth/Clock"}));
-    stage.click(outline.center());
-    EXPECT_EQ(asked, 2);
-}
-
 TEST(InspectUi, AFastSecondPressDoesNotInterrogateAgain) {
     InspectStage stage(kDesktopScreen);
     stage.compare(kExpiry, "Booth/Clock");
