@@ -15,10 +15,10 @@ NightScreen::NightScreen(Ent& parent, AlltimeStats& alltimeStats, std::shared_pt
                          std::shared_ptr<Day> day)
     : GameScreen(parent), storyState_(std::move(storyState)), day_(std::move(day)) {
     songId = "Theme";
+    // Beneath the report, whose art keeps the button's corner clear.
+    enablePause();
     budgetEnt_ = add<BudgetEnt>(alltimeStats, *storyState_, day_->getSummary(),
                                 [this](Family& family) { onClickSleep(family); });
-    // After the report, so that the button lies above its ornaments.
-    enablePause();
     alltimeStats.publishStats();
 }
 

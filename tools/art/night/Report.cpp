@@ -52,11 +52,20 @@ void hangSlip(Canvas& canvas, Box slip) {
     peg(canvas, slip.right() - 9, slip.y);
 }
 
+/// From a nail at `left` down to the slip's left edge.
+Shape sagFrom(int left, Box slip) {
+    return polyline({{left, slip.y - 5}, {left + 10, slip.y - 1}, {left + 20, slip.y}, {slip.x, slip.y}});
+}
+
+Shape nailAt(int x, int y) {
+    return rect(x - 1, y - 1, 2, 2);
+}
+
 /// The line runs from a nail on each side down to the slip.
 void stretchLine(Canvas& canvas, int left, Box slip) {
-    const Shape half = polyline({{left, slip.y - 5}, {left + 10, slip.y - 1}, {left + 20, slip.y}, {slip.x, slip.y}});
-    canvas.fill(half.symmetric(slip.centreX() - 0.5), kPaper.deep);
-    canvas.fill(rect(left - 1, slip.y - 6, 2, 2).symmetric(slip.centreX() - 0.5), kSteel.light);
+    const double axis = slip.centreX() - 0.5;
+    canvas.fill(sagFrom(left, slip).symmetric(axis), kPaper.deep);
+    canvas.fill(nailAt(left, slip.y - 5).symmetric(axis), kSteel.light);
 }
 
 void hangWashing(Canvas& canvas) {
@@ -99,13 +108,17 @@ Canvas drawTabletReport() {
     return report;
 }
 
-/// The heading stands on the slip here, left of the day.
+/// The heading stands on the slip here, left of the day. The pause button lies beneath the report in the top right
+/// corner, so there the line is tied off at the slip's edge, and both socks hang on the left.
 Canvas drawPhoneReport() {
     Canvas report(208, kHeadHeight);
     const Box slip{33, 14, 142, 23};
-    stretchLine(report, 2, slip);
+    const int tieX = slip.right() + 3;
+    const int tieY = slip.y - 4;
+    report.fill(sagFrom(2, slip) | polyline({{slip.right() - 1, slip.y}, {tieX, tieY}}), kPaper.deep);
+    report.fill(nailAt(2, slip.y - 5) | nailAt(tieX, tieY), kSteel.light);
+    hangSock(report, 7, slip.y, kOlive);
     hangSock(report, 19, slip.y, kRust);
-    hangSock(report, 181, slip.y, kOlive);
     hangSlip(report, slip);
     return report;
 }
