@@ -25,10 +25,8 @@ GameScreen::GameScreen(Ent& parent) : Ent(parent), screenShake_(add<ScreenShake>
 std::shared_ptr<Button> GameScreen::makePushButton(Ent& parent, std::string_view text, Text::Align align, bool red) {
     constexpr Pixel kTextColor = 0x556855;
     constexpr Pixel kRedTextColor = 0xCC2E2E;
-    constexpr int kRivetClearance = 6;
     const ImagePtr image = parent.env().res.getImage(red ? "assets/PushButtonRed.png" : "assets/PushButton.png");
     auto button = parent.add<Button>();
-    if (align != Text::Align::CENTER) button->text()->setPaddingX(kRivetClearance);
     button->addStackedMode("normal", image, kButtonHeight)
         .setText(text)
         .setTextNormalColor(red ? kRedTextColor : kTextColor)

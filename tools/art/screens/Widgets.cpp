@@ -14,12 +14,14 @@ Shape plate(int width, int height) {
     return roundRect(0, 0, width, height, 2);
 }
 
-/// The game writes the label in `colour`, and in black on the pressed look.
+/// The game writes the label in `colour`, and in black on the pressed look. A label kept to one side starts 2 pixels
+/// in, and every label is centred on the height, so the rivets sit in the corners, above and below the letters.
 Canvas drawPushButton(int width, int height, Argb colour) {
     const Shape shape = plate(width, height);
     Canvas normal(width, height);
     normal.fill(shape, kBlack).fill(shape.border(), colour);
-    for (int x : {3, width - 4}) normal.dot(x, height / 2, colour);
+    for (int x : {2, width - 3})
+        for (int y : {2, height - 3}) normal.dot(x, y, colour);
     Canvas pressed(width, height);
     pressed.fill(shape, mix(colour, kChalk, 0.35));
     return stacked({normal, pressed});
