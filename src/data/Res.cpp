@@ -52,23 +52,15 @@ Res::~Res() = default;
 void Res::registerDefaultAssets(std::vector<Archive::File> files, const std::optional<std::string>& overrideDir) {
     // The first file of a name counts, and a layout's own file replaces it.
     std::unordered_set<std::string> seen;
-    // Names that a layout's own file took before the shared file came.
-    std::unordered_set<std::string> replaced;
     for (auto& [name, bytes] : files) {
         std::string key;
         if (name.find(kLayoutFolder) == name.npos) {
-            if (!seen.insert(name).second) {
-                // The replaced file is never asked for here, but a damaged one means a damaged archive.
-                if (replaced.erase(name) && isPicture(name)) forPicture(name, [&] { Image::checkPng(bytes); });
-                continue;
-            }
+            if (!seen.insert(name).second) continue;
             key = name;
         } else if (overrideDir) {
             key = StringUtil::replace(name, *overrideDir, "/");
-            if (seen.insert(key).second && key != name) replaced.insert(key);
+            seen.insert(key);
         } else {
-            // Another layout's picture is never asked for here, but a damaged one means a damaged archive.
-            if (seen.insert(name).second && isPicture(name)) forPicture(name, [&] { Image::checkPng(bytes); });
             continue;
         }
         Asset asset = toAsset(name, std::move(bytes));

@@ -25,10 +25,9 @@ class Pack;
 /// tablet's own files replace the default ones, and the files of the loaded language pack win over both.
 ///
 /// A picture is decoded when it is first asked for, and kept until forgetUnheldPictures finds that nobody else holds
-/// it. Its bytes are checked against the checksums in the file as it is registered, and the pictures left unregistered
-/// (a handheld's own on the desktop, and on a handheld the shared ones that its own replace) are checked all the same;
-/// so a damaged picture anywhere in the archive stops the start on every layout, and one in a language pack keeps the
-/// pack from loading. Either way the failure names it.
+/// it. Its bytes are checked against the checksums in the file as it is registered, so a damaged picture in the archive
+/// stops the start, and one in a language pack keeps the pack from loading; either way the failure names it. A picture
+/// that is not registered, as a handheld's own is not on the desktop, is not read.
 ///
 /// A path that is missing, or holds the other kind of asset, throws a Failure that names it.
 class Res {

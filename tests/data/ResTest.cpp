@@ -78,17 +78,28 @@ TEST(Res, APictureWithAnyByteChangedStopsTheStartAndIsNamed) {
             << i;
     }
 
-    // A picture of any layout stops the start on every layout, though only its own layout would show it; and so does
-    // the shared picture that a layout's own one replaces, ahead of it in the archive or not.
-    for (PlatformKind kind : kAllPlatformKinds) {
-        for (const std::string own : {"assets/layout/phone/InkDenied.png", "assets/layout/tablet/InkDenied.png"}) {
-            const std::string shared = "assets/InkDenied.png";
-            for (const auto& [files, culprit] :
-                 {std::pair{std::vector<Archive::File>{{shared, png}, {own, damaged[0]}}, own},
-                  std::pair{std::vector<Archive::File>{{own, png}, {shared, damaged[0]}}, shared}}) {
-                EXPECT_THAT([&] { openOn(kind, files); }, ThrowsMessage<Failure>(StartsWith(culprit + ": ")))
-                    << toString(kind) << " " << own << " " << culprit;
-            }
+    // A damaged picture stops the start where it is registered: a handheld's own everywhere but on the desktop, and a
+    // shared one unless a layout's own came before it.
+    const std::string shared = "assets/InkDenied.png";
+    const std::string phone = "assets/layout/phone/InkDenied.png";
+    const struct {
+        PlatformKind kind;
+        std::vector<Archive::File> files;
+        std::optional<std::string> culprit;
+    } cases[] = {
+        {PlatformKind::DESKTOP, {{shared, png}, {phone, damaged[0]}}, std::nullopt},
+        {PlatformKind::TABLET, {{shared, png}, {phone, damaged[0]}}, phone},
+        {PlatformKind::PHONE, {{shared, png}, {phone, damaged[0]}}, phone},
+        {PlatformKind::PHONE, {{phone, png}, {shared, damaged[0]}}, std::nullopt},
+        {PlatformKind::PHONE, {{shared, damaged[0]}, {phone, png}}, shared},
+        {PlatformKind::DESKTOP, {{phone, png}, {shared, damaged[0]}}, shared},
+    };
+    for (const auto& [kind, files, culprit] : cases) {
+        const std::string where = std::string(toString(kind)) + " " + files.front().name;
+        if (culprit) {
+            EXPECT_THAT([&] { openOn(kind, files); }, ThrowsMessage<Failure>(StartsWith(*culprit + ": "))) << where;
+        } else {
+            EXPECT_NO_THROW(openOn(kind, files)) << where;
         }
     }
 
