@@ -28,7 +28,7 @@ struct WaitFrames { int frameCount; };
 struct WaitSeconds { double seconds; };
 struct ClickButton {
     std::string buttonId;
-    /// The screen that the click was queued on. A click planned before its screen is shown has none.
+    /// The screen shown when the click was queued. The first steps, planned before any screen is shown, have none.
     std::optional<std::weak_ptr<const GameScreen>> queuedOn = std::nullopt;
 };
 
