@@ -35,7 +35,9 @@ endif()
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=mold HAVE_MOLD)
 if(HAVE_MOLD)
-    add_link_options(-fuse-ld=mold)
+    # By default mold hands back before its forked worker has let go of the output, and the build runs the drawing
+    # and sound tools straight after linking them: that run then fails with "Text file busy".
+    add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
 
 set(KESTROVA_COMMON_HEADERS
